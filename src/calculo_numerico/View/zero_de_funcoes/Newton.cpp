@@ -1,0 +1,16 @@
+#include "calculo_numerico/View/zero_de_funcoes/Newton.hpp"
+
+#include <QTabWidget>
+#include <QWidget>
+
+namespace calculo_numerico {
+
+// Placeholder until the page is built: an empty tab at its fixed index.
+void creatViewNewton(QTabWidget* TNotebook1)
+{
+    auto* frame_principal = new QWidget(TNotebook1);
+    TNotebook1->addTab(frame_principal, QString());
+    TNotebook1->setTabText(3, QStringLiteral(" Newton "));
+}
+
+}

@@ -1,0 +1,9 @@
+#pragma once
+class QTabWidget;
+
+namespace estruturas_de_madeira {
+
+// Adds the "Viga em incêndio" page to the notebook as tab 2.
+void creatViewVigaEmIncendio(QTabWidget* TNotebook1);
+
+}

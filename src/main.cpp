@@ -1,0 +1,6 @@
+#include "shell/launcher/Quarvel.hpp"
+
+int main(int argc, char** argv)
+{
+    return shell::init(argc, argv);
+}

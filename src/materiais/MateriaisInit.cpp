@@ -1,0 +1,22 @@
+#include "materiais/MateriaisInit.hpp"
+
+#include "materiais/TracoConcretoConvencional.hpp"
+
+namespace materiais {
+
+namespace {
+QWidget* root = nullptr;
+}
+
+Toplevel1::Toplevel1(QWidget* top) : MolduraDisciplina(top, shell::DisposicaoNotebook::Natural)
+{
+    creatViewTracoConcretoConvencional(TNotebook1);
+}
+
+void vp_start_gui_materiais(QWidget* root1)
+{
+    root = root1;
+    new Toplevel1(root);
+}
+
+}  // namespace materiais

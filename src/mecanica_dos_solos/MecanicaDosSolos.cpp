@@ -1,0 +1,21 @@
+#include "mecanica_dos_solos/MecanicaDosSolos.hpp"
+
+
+namespace mecanica_dos_solos {
+
+namespace {
+QWidget* root = nullptr;
+}
+
+Toplevel1::Toplevel1(QWidget* top) : MolduraDisciplina(top, shell::DisposicaoNotebook::Tela)
+{
+
+}
+
+void vp_start_gui_mecanica_dos_solos(QWidget* root1)
+{
+    root = root1;
+    new Toplevel1(root);
+}
+
+}  // namespace mecanica_dos_solos

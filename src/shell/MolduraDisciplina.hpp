@@ -1,0 +1,37 @@
+#pragma once
+// The frame every discipline window lays over the launcher: `frame_principal`
+// covering the root window, "Voltar" at its top left, and the notebook of pages.
+// Each discipline's Toplevel1 derives from it and adds its pages in order.
+#include <QFont>
+#include <QObject>
+
+class QPushButton;
+class QTabWidget;
+class QWidget;
+
+namespace shell {
+
+enum class DisposicaoNotebook {
+    Preenche,  // fills frame_principal below "Voltar" (numerical methods, timber)
+    Natural,   // full width, natural height of its page, at the top (materials)
+    Tela,      // inside `tela`, which fills below "Voltar" (mechanics)
+};
+
+class MolduraDisciplina : public QObject {
+public:
+    MolduraDisciplina(QWidget* top, DisposicaoNotebook disposicao);
+
+    // Destroys frame_principal with everything in it; the launcher shows again.
+    void voltar();
+
+    QFont defaultFont;
+    QWidget* frame_principal = nullptr;
+    QPushButton* botao_voltar = nullptr;
+    QWidget* tela = nullptr;  // mechanics window only
+    QTabWidget* TNotebook1 = nullptr;
+};
+
+// Re-applies the root window's settings: geometry, title, background and icon.
+void configurarJanelaRaiz(QWidget* raiz);
+
+}  // namespace shell
