@@ -66,14 +66,14 @@ std::vector<int> digitosDaFracao(double y)
 
 }  // namespace
 
-RepresentacaoBinaria calcularRepresentacao(double x, long long bits)
+Representacao calcularRepresentacao(double x, long long bits)
 {
     if (!std::isfinite(x))
         numeros::falhar("número não finito");
     if (!(x >= std::ldexp(1.0, menorExpoente)))
         numeros::falhar("número abaixo de 2**-10");
 
-    RepresentacaoBinaria r;
+    Representacao r;
     bool achou = false;
     for (int e = menorExpoente; e <= maiorExpoente && !achou; ++e) {
         const double y = std::ldexp(x, -e);
@@ -105,7 +105,7 @@ RepresentacaoBinaria calcularRepresentacao(double x, long long bits)
     return r;
 }
 
-std::string textoRepresentacao(const RepresentacaoBinaria& r)
+std::string textoRepresentacao(const Representacao& r)
 {
     return "Mantissa:\n" + numeros::curto(r.mantissa) + "\n\n" +
            "Expoente Normalizado:\n" + numeros::inteiro(r.expoente) + "\n\n" +
@@ -121,7 +121,7 @@ std::string representacaoBinaria(std::string_view numeroEntrada, std::string_vie
 {
     const double x = lerNumero(numeroEntrada);
     const long long bits = lerInteiro(bits_);
-    const RepresentacaoBinaria r = calcularRepresentacao(x, bits);
+    const Representacao r = calcularRepresentacao(x, bits);
     const std::string texto = textoRepresentacao(r);
     saida << "Mantissa:\n"
           << numeros::curto(r.mantissa) << '\n'

@@ -9,7 +9,7 @@
 
 namespace calculo_numerico {
 
-struct RepresentacaoBinaria {
+struct Representacao {
     double mantissa = 0;
     int expoente = 0;
     double inferior = 0;
@@ -23,9 +23,9 @@ struct RepresentacaoBinaria {
 // Throws numeros::Falha for an unreadable number or bit choice, a choice other than
 // 32 or 64, and for numbers the representation cannot be found for: not finite,
 // below 2**-10 (zero and negatives among them) or an exact power of two.
-RepresentacaoBinaria calcularRepresentacao(double x, long long bits);
+Representacao calcularRepresentacao(double x, long long bits);
 
-std::string textoRepresentacao(const RepresentacaoBinaria& r);
+std::string textoRepresentacao(const Representacao& r);
 
 // Reads both texts, computes, writes the trace and returns the result text.
 // A failure throws before anything is written.

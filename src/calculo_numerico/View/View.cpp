@@ -20,7 +20,7 @@ QWidget* root = nullptr;
 Toplevel1::Toplevel1(QWidget* top) : MolduraDisciplina(top, shell::DisposicaoNotebook::Preenche)
 {
     // Pages title their tabs by fixed index: this order is binding.
-    creatViewRepresentacaoBinaria(TNotebook1);
+    creatViewRepresentacaoNumerica(TNotebook1);
     creatViewBissecao(TNotebook1);
     creatViewCordas(TNotebook1);
     creatViewNewton(TNotebook1);

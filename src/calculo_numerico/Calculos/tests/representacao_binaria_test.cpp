@@ -40,7 +40,7 @@ TEST(RepresentacaoBinaria, RastroNaSaidaPadrao)
 
 TEST(RepresentacaoBinaria, ExemplosResolvidos)
 {
-    const RepresentacaoBinaria umEMeio = calcularRepresentacao(1.5, 32);
+    const Representacao umEMeio = calcularRepresentacao(1.5, 32);
     EXPECT_EQ(umEMeio.expoente, 0);
     EXPECT_EQ(umEMeio.expoentePolarizado, 127);
     EXPECT_EQ(umEMeio.digitosExpoente, std::vector<int>(7, 1));
@@ -54,12 +54,12 @@ TEST(RepresentacaoBinaria, ExemplosResolvidos)
               "Intervalo de confiança:\n(0.5820000000000001, 0.6180000000000001)\n\n"
               "Expoente Polarizado para 64 bits:\n1019\n\n"
               "BINÁRIO: EXPOENTE POLARIZADO (em ordem):\n[1, 1, 1, 1, 1, 1, 1, 0, 1, 1]\n\n");
-    const RepresentacaoBinaria r = calcularRepresentacao(0.1, 64);
+    const Representacao r = calcularRepresentacao(0.1, 64);
     ASSERT_EQ(r.digitosFracao.size(), 51u);
     EXPECT_EQ(r.digitosFracao.back(), 1);
     EXPECT_TRUE(decimo.ends_with("0, 0, 1, 1, 0, 1]")) << decimo;
 
-    const RepresentacaoBinaria milesimo = calcularRepresentacao(0.001, 32);
+    const Representacao milesimo = calcularRepresentacao(0.001, 32);
     EXPECT_EQ(milesimo.mantissa, 1.024);
     EXPECT_EQ(milesimo.expoente, -10);
     EXPECT_EQ(milesimo.expoentePolarizado, 117);
@@ -75,7 +75,7 @@ TEST(RepresentacaoBinaria, IntervaloComoEscrito)
 
 TEST(RepresentacaoBinaria, MaiorNumeroFinitoTermina)
 {
-    const RepresentacaoBinaria r = calcularRepresentacao(1e308, 64);
+    const Representacao r = calcularRepresentacao(1e308, 64);
     EXPECT_EQ(r.expoente, 1023);
     EXPECT_EQ(r.expoentePolarizado, 2046);
     EXPECT_EQ(calcularRepresentacao(1.7976931348623157e308, 32).expoente, 1023);

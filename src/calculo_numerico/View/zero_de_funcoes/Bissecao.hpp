@@ -1,9 +1,30 @@
 #pragma once
+#include "calculo_numerico/View/zero_de_funcoes/PaginaZero.hpp"
+
+#include <string_view>
+
 class QTabWidget;
 
 namespace calculo_numerico {
 
-// Adds the "Bisseção" page to the notebook as tab 1.
+namespace Bissecao {
+
+// The "Bisseção" page (tab 1).
+class Criar : public zero_de_funcoes::PaginaZero {
+public:
+    explicit Criar(QTabWidget* TNotebook1);
+    void getdados();
+};
+
+// Hands the page's texts to the method and shows what it gives; a failure leaves
+// the result area as it was and opens no plot window.
+void calcular(std::string_view funcao, std::string_view limite_inferior,
+              std::string_view limite_superior, std::string_view n_iteracoes,
+              std::string_view tolerancia, widgets::AreaTexto* text_resultados);
+
+}  // namespace Bissecao
+
+// Adds the page to the notebook as tab 1.
 void creatViewBissecao(QTabWidget* TNotebook1);
 
-}
+}  // namespace calculo_numerico

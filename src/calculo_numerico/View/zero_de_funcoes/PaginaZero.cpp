@@ -1,0 +1,157 @@
+#include "calculo_numerico/View/zero_de_funcoes/PaginaZero.hpp"
+
+#include "shell/pagina/Criar.hpp"
+#include "shell/plot/figura.hpp"
+#include "shell/plot/janela.hpp"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QStringList>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace calculo_numerico::zero_de_funcoes {
+
+namespace {
+
+QWidget* quadro(const QString& nome, QWidget* pai)
+{
+    auto* w = new QWidget(pai);
+    w->setObjectName(nome);
+    w->setAutoFillBackground(true);
+    QPalette p = w->palette();
+    p.setColor(QPalette::Window, QColor(0xd9, 0xd9, 0xd9));
+    w->setPalette(p);
+    return w;
+}
+
+QLabel* rotulo(const QString& nome, const QString& texto, QWidget* pai)
+{
+    auto* l = new QLabel(texto, pai);
+    l->setObjectName(nome);
+    return l;
+}
+
+widgets::Entrada* entrada(const QString& nome, QWidget* pai)
+{
+    auto* e = new widgets::Entrada(pai);
+    e->setObjectName(nome);
+    pagina::configureEntry(e);
+    return e;
+}
+
+}  // namespace
+
+PaginaZero::PaginaZero(QTabWidget* TNotebook1, const VariantePagina& v)
+{
+    pagina::Esqueleto s = pagina::criarEsqueleto(
+        TNotebook1, {.indice = v.indice, .titulo = v.titulo, .cabecalho = v.cabecalho,
+                     .espacadores = true, .linhasTexto = 24});
+    setParent(s.frame_principal);
+    defaultFont = s.defaultFont;
+    frame_principal = s.frame_principal;
+    tela_dados = s.tela_dados;
+    botao_calcular = s.botao_calcular;
+    frame_resultados = s.frame_resultados;
+    text_resultados = s.text_resultados;
+
+    frame1 = quadro(QStringLiteral("frame1"), s.conteudo);
+    s.grade->addWidget(frame1, 0, 0);
+    auto* coluna = new QVBoxLayout(frame1);
+    coluna->setContentsMargins(20, 0, 20, 0);
+    coluna->setSpacing(0);
+
+    frame_funcao = quadro(QStringLiteral("frame_funcao"), frame1);
+    auto* linhaFuncao = new QHBoxLayout(frame_funcao);
+    linhaFuncao->setContentsMargins(0, 0, 0, 0);
+    linhaFuncao->setSpacing(0);
+    label_funcao = rotulo(QStringLiteral("label_funcao"),
+                          QStringLiteral("Função f(x):\n(use * para multiplicar e ** para elevar)"),
+                          frame_funcao);
+    label_funcao->setContentsMargins(20, 3, 20, 3);
+    entry_funcao = entrada(QStringLiteral("entry_funcao"), frame_funcao);
+    linhaFuncao->addWidget(label_funcao);
+    linhaFuncao->addSpacing(5);
+    linhaFuncao->addWidget(entry_funcao, 1);
+    linhaFuncao->addSpacing(5);
+    coluna->addWidget(frame_funcao, 1);
+
+    frame_outros_dados = quadro(QStringLiteral("frame_outros_dados"), frame1);
+    auto* grade = new QGridLayout(frame_outros_dados);
+    grade->setContentsMargins(0, 0, 0, 0);
+    grade->setHorizontalSpacing(0);
+    grade->setVerticalSpacing(0);
+    coluna->addSpacing(10);
+    coluna->addWidget(frame_outros_dados);
+
+    struct Celula {
+        QLabel** rotulo;
+        const char* nomeRotulo;
+        const char* texto;
+        widgets::Entrada** entrada;
+        const char* nomeEntrada;
+    };
+    const Celula celulas[] = {
+        {&label_nom_li, "label_nom_li", "Limite inferior (a)", &entry_limite_inferior,
+         "entry_limite_inferior"},
+        {&label_nom_ls, "label_nom_ls", "Limite superior (b)", &entry_limite_superior,
+         "entry_limite_superior"},
+        {&label_n_iteracoes, "label_n_iteracoes", "Nº iterações", &entry_n_iteracoes,
+         "entry_n_iteracoes"},
+        {&label_tolerancia, "label_tolerancia", "Tolerância", &entry_tolerancia,
+         "entry_tolerancia"},
+    };
+    int coluna_ = 0;
+    for (const Celula& c : celulas) {
+        *c.rotulo = rotulo(QString::fromLatin1(c.nomeRotulo), QString::fromUtf8(c.texto),
+                           frame_outros_dados);
+        (*c.rotulo)->setContentsMargins(0, 5, 0, 5);
+        grade->addWidget(*c.rotulo, 0, coluna_++, Qt::AlignLeft | Qt::AlignVCenter);
+        *c.entrada = entrada(QString::fromLatin1(c.nomeEntrada), frame_outros_dados);
+        const bool ultima = coluna_ == 7;
+        auto* celula = new QWidget(frame_outros_dados);
+        auto* caixa = new QHBoxLayout(celula);
+        caixa->setContentsMargins(0, 3, ultima ? 0 : 20, 3);
+        caixa->addWidget(*c.entrada);
+        grade->addWidget(celula, 0, coluna_++);
+    }
+}
+
+PaginaZero::Textos PaginaZero::lerTextos() const
+{
+    return {entry_funcao->text().toStdString(), entry_limite_inferior->text().toStdString(),
+            entry_limite_superior->text().toStdString(), entry_n_iteracoes->text().toStdString(),
+            entry_tolerancia->text().toStdString()};
+}
+
+void mostrar(const ResultadoRaiz& resultado, widgets::AreaTexto* text_resultados)
+{
+    text_resultados->escrever(QString::fromStdString(resultado.texto));
+    if (!resultado.grafico)
+        return;
+    const GraficoRaiz& g = *resultado.grafico;
+    auto janela = plot::JanelaGrafico::criar();
+    plot::Eixos& ax = janela->figura().eixos();
+    plot::Linha curva;
+    curva.rotulo = QStringLiteral("F(x)");
+    ax.plot(g.curva.x, g.curva.y, curva);
+    ax.plot({g.marcador}, {0.0}, plot::fmt(QStringLiteral("or")));
+    ax.rotuloX(QStringLiteral("x"));
+    ax.rotuloY(QStringLiteral("F(x)"));
+    ax.grade(true);
+    ax.legenda();
+    plot::JanelaGrafico::mostrar(std::move(janela));
+}
+
+std::string nomeInterno(const QWidget* widget)
+{
+    QStringList nomes;
+    for (const QObject* o = widget; o; o = o->parent()) {
+        if (!o->objectName().isEmpty())
+            nomes.prepend(o->objectName());
+    }
+    return ("." + nomes.join(QLatin1Char('.'))).toStdString();
+}
+
+}  // namespace calculo_numerico::zero_de_funcoes
