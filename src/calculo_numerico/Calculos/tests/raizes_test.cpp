@@ -196,7 +196,7 @@ TEST(Raizes, PontosQueFalhamFicamDeFora)
         else
             EXPECT_DOUBLE_EQ(c.y[i], std::sqrt(c.x[i]));
     }
-    EXPECT_DOUBLE_EQ(c.x[1] - c.x[0], 2.0 / 99);
+    EXPECT_EQ(c.x[1], -1.0 + 2.0 / 99);
 }
 
 TEST(Raizes, GraficoComLacunas)
