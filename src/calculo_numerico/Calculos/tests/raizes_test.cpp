@@ -67,6 +67,11 @@ struct Exemplo {
     double inicio, fim, marcador;
 };
 
+void PrintTo(const Exemplo& e, std::ostream* os)
+{
+    *os << e.nome;
+}
+
 class ExemplosResolvidos : public testing::TestWithParam<Exemplo> {};
 
 TEST_P(ExemplosResolvidos, TextoEGraficoExatos)
@@ -218,6 +223,11 @@ struct CasoFalha {
     Metodo metodo;
     Entradas entradas;
 };
+
+void PrintTo(const CasoFalha& c, std::ostream* os)
+{
+    *os << c.nome;
+}
 
 class Falhas : public testing::TestWithParam<CasoFalha> {};
 

@@ -128,7 +128,8 @@ private slots:
         processarDestruicoes();
         botao("botao_cn")->click();
         QVERIFY(moldura());
-        QCOMPARE(raiz->findChildren<QWidget*>(QStringLiteral("frame_principal")).size(), 1);
+        // Pages name their own frames frame_principal too: count the window frames only.
+        QCOMPARE(raiz->findChildren<QWidget*>(QStringLiteral("frame_principal"), Qt::FindDirectChildrenOnly).size(), 1);
     }
 
     void resourcePathFicaNaPastaDeRecursos()

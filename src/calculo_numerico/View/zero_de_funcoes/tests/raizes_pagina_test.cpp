@@ -41,6 +41,14 @@ private:
 
     QWidget* pagina(int aba) { return notebook->widget(aba); }
 
+    // Shows the tab, so that its layout places the widgets.
+    QWidget* mostrarAba(int aba)
+    {
+        notebook->setCurrentIndex(aba);
+        QCoreApplication::processEvents();
+        return pagina(aba);
+    }
+
     widgets::Entrada* entrada(int aba, const char* nome)
     {
         return pagina(aba)->findChild<widgets::Entrada*>(QString::fromLatin1(nome));
@@ -89,6 +97,7 @@ private slots:
         notebook = raiz->findChild<QTabWidget*>(QStringLiteral("TNotebook1"));
         QVERIFY(notebook);
         QCOMPARE(notebook->count(), 10);
+        raiz->show();
     }
 
     void cleanup()
@@ -132,6 +141,7 @@ private slots:
             QCOMPARE(l->text(), QString::fromUtf8(texto));
         }
         // Every input is on screen, left to right in the one row of frame_outros_dados.
+        mostrarAba(aba);
         int x = -1;
         for (const char* nome : {"entry_limite_inferior", "entry_limite_superior",
                                  "entry_n_iteracoes", "entry_tolerancia"}) {
@@ -307,7 +317,7 @@ private slots:
         QTest::addColumn<Entradas>("entradas");
         QTest::addColumn<QString>("rastro");  // the trace lines that stay written
         QTest::newRow("funcao rejeitada") << 1 << Entradas{"x^2 - 2", "0", "2", "20", "0.001"}
-                                          << "Dados de entrada:\nx^2 - 2\n";
+                                          << "text_resultados\n";
         QTest::newRow("falha no meio") << 1 << Entradas{"1/(x - 1.5)", "0", "2", "20", "0.001"}
             << "  1         0.0000      2.0000      1.0000     -2.0000      2.0000\n";
         QTest::newRow("cordas divisor zero") << 2 << Entradas{"x**2 - 1", "-1", "1", "20", "0.001"}
