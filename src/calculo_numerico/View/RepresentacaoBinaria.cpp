@@ -20,12 +20,10 @@ namespace {
 
 QWidget* quadro(const QString& nome, QWidget* pai)
 {
+    // Shows the input frame's own "#d9d9d9" through: no fill of its own, which would
+    // also paint over the frame's groove.
     auto* w = new QWidget(pai);
     w->setObjectName(nome);
-    w->setAutoFillBackground(true);
-    QPalette p = w->palette();
-    p.setColor(QPalette::Window, QColor(0xd9, 0xd9, 0xd9));
-    w->setPalette(p);
     return w;
 }
 

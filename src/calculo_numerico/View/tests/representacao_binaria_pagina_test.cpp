@@ -69,6 +69,11 @@ private slots:
         QCOMPARE(campo<QLabel>("label_tipo_bit")->text(), QStringLiteral("Número de bits do computador"));
         QCOMPARE(campo<widgets::Radio>("radio_32")->text(), QStringLiteral("32"));
         QCOMPARE(campo<widgets::Radio>("radio_64")->text(), QStringLiteral("64"));
+        raiz->show();
+        QCoreApplication::processEvents();
+        auto* dados = campo<QWidget>("tela_dados");
+        QVERIFY(dados);
+        QCOMPARE(dados->size(), dados->sizeHint());
         // Neither choice is made at first.
         QVERIFY(!campo<widgets::Radio>("radio_32")->isChecked());
         QVERIFY(!campo<widgets::Radio>("radio_64")->isChecked());

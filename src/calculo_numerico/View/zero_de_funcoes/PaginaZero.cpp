@@ -17,12 +17,10 @@ namespace {
 
 QWidget* quadro(const QString& nome, QWidget* pai)
 {
+    // Shows the input frame's own "#d9d9d9" through: no fill of its own, which would
+    // also paint over the frame's groove.
     auto* w = new QWidget(pai);
     w->setObjectName(nome);
-    w->setAutoFillBackground(true);
-    QPalette p = w->palette();
-    p.setColor(QPalette::Window, QColor(0xd9, 0xd9, 0xd9));
-    w->setPalette(p);
     return w;
 }
 
@@ -75,7 +73,7 @@ PaginaZero::PaginaZero(QTabWidget* TNotebook1, const VariantePagina& v)
     linhaFuncao->addSpacing(5);
     linhaFuncao->addWidget(entry_funcao, 1);
     linhaFuncao->addSpacing(5);
-    coluna->addWidget(frame_funcao, 1);
+    coluna->addWidget(frame_funcao);
 
     frame_outros_dados = quadro(QStringLiteral("frame_outros_dados"), frame1);
     auto* grade = new QGridLayout(frame_outros_dados);

@@ -140,8 +140,12 @@ private slots:
             QVERIFY2(l, nome);
             QCOMPARE(l->text(), QString::fromUtf8(texto));
         }
-        // Every input is on screen, left to right in the one row of frame_outros_dados.
+        // The input frame keeps its natural size; every input is on screen, left to
+        // right in the one row of frame_outros_dados.
         mostrarAba(aba);
+        auto* dados = pagina(aba)->findChild<QWidget*>(QStringLiteral("tela_dados"));
+        QVERIFY(dados);
+        QCOMPARE(dados->size(), dados->sizeHint());
         int x = -1;
         for (const char* nome : {"entry_limite_inferior", "entry_limite_superior",
                                  "entry_n_iteracoes", "entry_tolerancia"}) {
