@@ -156,6 +156,21 @@ private slots:
         QCOMPARE(grande->geometry(), QRect(0, 0, 150, 100));  // clipped by the parent, not grown
     }
 
+    void colocacaoNaturalSegueOTexto()
+    {
+        QWidget pai;
+        pai.resize(400, 200);
+        pai.show();
+        auto* rotulo = new QLabel(QStringLiteral("!"), &pai);
+        colocar(rotulo, {.relx = 0.5, .rely = 0.5});
+        const int antes = rotulo->width();
+        rotulo->setText(QStringLiteral("Não atende!"));
+        QCoreApplication::processEvents();
+        QVERIFY(rotulo->width() > antes);
+        QCOMPARE(rotulo->size(), rotulo->sizeHint());
+        QCOMPARE(rotulo->pos(), QPoint(200, 100));
+    }
+
     void colocacaoMolduraInternaEInteira()
     {
         MolduraRotulo f(QStringLiteral("Dados"));
@@ -291,6 +306,8 @@ private slots:
         QCOMPARE(c->texto(), texto);
         QCOMPARE(c->count(), 2);
         QCOMPARE(disparos.count(), 0);
+        estilo::aplicarFontePadrao();
+        QVERIFY(!c->lineEdit()->font().bold());
     }
 
     void listaEscolhaNoPopupDispara()
