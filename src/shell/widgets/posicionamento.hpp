@@ -22,7 +22,9 @@ struct Colocacao {
     Area area = Area::Interna;
 };
 
-// Places `filho` (a child of its parent widget) and keeps it placed on resizes.
+// Places `filho` (a child of its parent widget) and keeps it placed on resizes; a
+// child placed at its natural size follows later changes of that size (new text).
+// Placing shows the child unless the program hid it explicitly.
 void colocar(QWidget* filho, const Colocacao& c);
 
 // Covers the parent completely (relative 0, 0, size 1 x 1).
