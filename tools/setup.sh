@@ -7,6 +7,7 @@ cd "$(dirname "$0")/.."
 
 PACOTES=(
   cmake ninja-build g++ pkg-config
+  clang libclang-rt-14-dev llvm
   qt6-base-dev libqcustomplot-dev libfmt-dev libgtest-dev libgmock-dev libbenchmark-dev
   libeigen3-dev
   fonts-liberation fonts-dseg fonts-dejavu-core
@@ -36,6 +37,32 @@ construir() {
   cmake --build build --parallel "$(nproc)"
 }
 
+# Every test run also fuzzes the expression reader a little (a bounded number of inputs,
+# about two minutes at most), with clang's address and undefined-behaviour sanitizers.
+# A fault fails the command and leaves the input that caused it in build-fuzz/.
+fuzzar() {
+  CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DQUARVEL_FUZZ=ON >/dev/null
+  cmake --build build-fuzz --target expressao_fuzz --parallel "$(nproc)"
+  local pasta=src/calculo_numerico/Calculos/fuzz
+  local log=build-fuzz/expressao_fuzz.log
+  local corpus
+  corpus=$(mktemp -d)
+  local estado=0
+  ./build-fuzz/bin/expressao_fuzz -runs=200000 -max_total_time=120 -timeout=10 \
+    -rss_limit_mb=2048 -dict="$pasta/expressao.dict" -artifact_prefix=build-fuzz/ \
+    "$corpus" "$pasta/corpus" >"$log" 2>&1 || estado=$?
+  rm -rf "$corpus"
+  if [ "$estado" -ne 0 ]; then
+    tail -n 60 "$log" >&2
+    echo "fuzz: expressao_fuzz found a fault (exit $estado); the input is in build-fuzz/" >&2
+    return 1
+  fi
+  local feitas
+  feitas=$(sed -n 's/^Done \([0-9]*\) runs.*/\1/p' "$log")
+  echo "fuzz: expressao_fuzz ran ${feitas:-?} inputs, nothing found"
+}
+
 case "${1:-}" in
   run)
     instalar
@@ -46,6 +73,7 @@ case "${1:-}" in
     instalar
     construir
     ctest --test-dir build --output-on-failure --parallel "$(nproc)" --timeout 600
+    fuzzar
     ;;
   *)
     echo "usage: $0 run|test" >&2

@@ -21,7 +21,7 @@ struct FalhaAvaliacao : numeros::Falha {
     using numeros::Falha::Falha;
 };
 
-struct No;  // expression tree node, defined by the evaluator
+struct No;  // the compiled expression, defined by the evaluator
 
 // A function of x, read once and evaluated many times. Cheap to copy.
 class Expressao {
@@ -37,8 +37,10 @@ Expressao lerFuncao(std::string_view texto);               // throws Rejeicao
 double avaliarFuncao(const Expressao& f, double x);         // throws FalhaAvaliacao
 Expressao derivarFuncao(const Expressao& f);                // d/dx; never fails
 
-std::vector<double> lerLista(std::string_view texto);                 // throws Rejeicao
-std::vector<std::vector<double>> lerMatriz(std::string_view texto);  // throws Rejeicao
+// Lists and matrices throw Rejeicao, or FalhaAvaliacao when the expression of one of
+// their numbers cannot be evaluated ("[1/0]").
+std::vector<double> lerLista(std::string_view texto);
+std::vector<std::vector<double>> lerMatriz(std::string_view texto);
 double lerNumero(std::string_view texto);                              // throws Rejeicao
 long long lerInteiro(std::string_view texto);                          // throws Rejeicao
 
