@@ -4,6 +4,7 @@
 #include "shell/numeros/falha.hpp"
 #include "shell/plot/figura.hpp"
 #include "shell/plot/janela.hpp"
+#include "shell/widgets/largura.hpp"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -49,23 +50,23 @@ Criar::Criar(QTabWidget* TNotebook1)
 
     frame1 = new QWidget(s.conteudo);
     frame1->setObjectName(QStringLiteral("frame1"));
-    auto* caixa = new QHBoxLayout;
-    caixa->setContentsMargins(20, 0, 20, 0);
-    caixa->addWidget(frame1);
-    s.grade->addLayout(caixa, 0, 0);
-    s.grade->setRowStretch(0, 1);
-    s.grade->setColumnStretch(0, 1);
+    // frame1 spreads over the input frame and its grid stays centred in it: the grid at
+    // its natural size in the middle looks the same.
+    s.grade->setAlignment(Qt::Alignment());
+    s.grade->setContentsMargins(20, 0, 20, 0);
+    s.grade->addWidget(frame1, 0, 0, Qt::AlignCenter);
 
     auto* g = new QGridLayout(frame1);
     g->setContentsMargins(0, 0, 0, 0);
     g->setSpacing(0);
     label_obs = pagina::nota(QStringLiteral("OBS: Informe as coordenadas no formato [0, 0, 0, 0]"), frame1);
     label_obs->setObjectName(QStringLiteral("label_obs"));
+    label_obs->setContentsMargins(20, 3, 20, 3);
     g->addWidget(label_obs, 0, 0, Qt::AlignLeft | Qt::AlignVCenter);
 
     label_cx = rotulo("label_cx", QStringLiteral("Coordenadas X"), frame1);
     entry_cx = entrada("entry_cx", frame1);
-    entry_cx->setMinimumWidth(entry_cx->fontMetrics().horizontalAdvance(QLatin1Char('0')) * 100);
+    widgets::larguraEmCaracteres(entry_cx, 100);
     pagina::linhaDeEntrada(g, 1, label_cx, entry_cx);
 
     label_cy = rotulo("label_cy", QStringLiteral("Coordenadas Y"), frame1);
@@ -74,10 +75,9 @@ Criar::Criar(QTabWidget* TNotebook1)
 
     label_grau = rotulo("label_grau", QStringLiteral("Grau do polinômio"), frame1);
     entry_grau = entrada("entry_grau", frame1);
-    pagina::linhaDeEntrada(g, 3, label_grau, entry_grau);
-    // Default width, at the west of its cell.
-    g->removeWidget(entry_grau);
-    entry_grau->setFixedWidth(entry_grau->sizeHint().width());
+    pagina::linhaDeEntrada(g, 3, label_grau, nullptr);
+    // The entry's default width (20 characters), at the west of its cell.
+    widgets::larguraEmCaracteres(entry_grau, 20);
     auto* caixaGrau = new QHBoxLayout;
     caixaGrau->setContentsMargins(5, 3, 5, 3);
     caixaGrau->addWidget(entry_grau);

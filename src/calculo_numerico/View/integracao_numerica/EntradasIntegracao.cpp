@@ -121,7 +121,9 @@ EntradasIntegracao montarEntradasIntegracao(const pagina::Esqueleto& s)
     // Points side.
     e.frame_coordenadas = quadro("frame_coordenadas", pai);
     auto* gc = new QGridLayout(e.frame_coordenadas);
-    gc->setContentsMargins(0, 0, 0, 0);
+    // The side's own 10 x 5 padding: the frame has the page's background, so the margin
+    // looks the same as space around it.
+    gc->setContentsMargins(10, 5, 10, 5);
     gc->setSpacing(0);
     gc->setColumnStretch(1, 1);
     e.label_obs = pagina::nota(QStringLiteral("OBS: Informe as coordenadas no formato [0, 0, 0, 0]"),
@@ -154,15 +156,12 @@ EntradasIntegracao montarEntradasIntegracao(const pagina::Esqueleto& s)
     caixa1->addWidget(e.botao_calcular1);
     gc->addLayout(caixa1, 4, 0, Qt::AlignCenter);
 
-    auto* lado1 = new QHBoxLayout;
-    lado1->setContentsMargins(10, 5, 10, 5);
-    lado1->addWidget(e.frame_coordenadas);
-    g->addLayout(lado1, 1, 0, Qt::AlignVCenter);
+    g->addWidget(e.frame_coordenadas, 1, 0, Qt::AlignVCenter);
 
     // Function side.
     e.frame_funcao = quadro("frame_função", pai);
     auto* gf = new QGridLayout(e.frame_funcao);
-    gf->setContentsMargins(0, 0, 0, 0);
+    gf->setContentsMargins(10, 5, 10, 5);
     gf->setSpacing(0);
     gf->setColumnStretch(1, 1);
     e.label_obs2 = pagina::nota(QStringLiteral("OBS: (use * para multiplicar e ** para elevar)"),
@@ -199,11 +198,10 @@ EntradasIntegracao montarEntradasIntegracao(const pagina::Esqueleto& s)
     caixa2->addWidget(e.botao_calcular2);
     gf->addLayout(caixa2, 4, 0, Qt::AlignCenter);
 
-    auto* lado2 = new QHBoxLayout;
-    lado2->setContentsMargins(10, 5, 10, 5);
-    lado2->addWidget(e.frame_funcao);
-    g->addLayout(lado2, 1, 2, Qt::AlignVCenter);
+    g->addWidget(e.frame_funcao, 1, 2, Qt::AlignVCenter);
 
+    // The grid fills the input frame: the spare room goes to both sides and rows 1-2.
+    g->setAlignment(Qt::Alignment());
     g->setRowStretch(1, 1);
     g->setRowStretch(2, 1);
     g->setColumnStretch(0, 1);

@@ -36,8 +36,9 @@ EntradasSistema montarEntradasSistema(const pagina::Esqueleto& s, bool comIterac
 
     e.labelMcf = rotulo("labelMcf", QStringLiteral("Matriz coeficientes"), pai);
     e.labelMct = rotulo("labelMct", QStringLiteral("Vetor constantes"), pai);
-    g->addWidget(e.labelMcf, 0, 1);
-    g->addWidget(e.labelMct, 0, 3);
+    // Captions stand centred over their areas.
+    g->addWidget(e.labelMcf, 0, 1, Qt::AlignCenter);
+    g->addWidget(e.labelMct, 0, 3, Qt::AlignCenter);
 
     if (comIteracoes) {
         e.labelIter = rotulo("labelIter", QStringLiteral("Nº iterações"), pai);
