@@ -107,10 +107,9 @@ public:
     // A whole function text.
     Expressao funcao()
     {
-        const std::uint32_t r = expressao();
+        expressao();  // its value is the last instruction
         if (token_ != Token::Fim)
             rejeitar(textoInesperado());
-        (void)r;
         auto no = std::make_shared<No>();
         no->codigo = std::move(m_.codigo);
         return Expressao(std::move(no));
