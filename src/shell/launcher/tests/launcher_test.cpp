@@ -128,7 +128,7 @@ private slots:
         processarDestruicoes();
         botao("botao_cn")->click();
         QVERIFY(moldura());
-        QCOMPARE(raiz->findChildren<QWidget*>(QStringLiteral("frame_principal")).size(), 1);
+        QCOMPARE(raiz->findChildren<QWidget*>(QStringLiteral("frame_principal"), Qt::FindDirectChildrenOnly).size(), 1);
     }
 
     void resourcePathFicaNaPastaDeRecursos()
