@@ -1,6 +1,5 @@
 #include "calculo_numerico/View/integracao_numerica/EntradasIntegracao.hpp"
 
-#include "shell/estilo.hpp"
 #include "shell/widgets/largura.hpp"
 
 #include <QFrame>

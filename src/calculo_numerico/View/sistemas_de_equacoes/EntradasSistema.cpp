@@ -1,6 +1,5 @@
 #include "calculo_numerico/View/sistemas_de_equacoes/EntradasSistema.hpp"
 
-#include "shell/estilo.hpp"
 #include "shell/widgets/largura.hpp"
 
 #include <QGridLayout>

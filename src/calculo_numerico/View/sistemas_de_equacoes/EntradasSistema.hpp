@@ -4,6 +4,7 @@
 #include "shell/pagina/Criar.hpp"
 
 #include <QString>
+#include <string>
 
 class QLabel;
 
