@@ -13,8 +13,10 @@ namespace {
 void preparar(Figura& f)
 {
     QCustomPlot* g = f.grafico();
-    if (g->viewport().isEmpty() || !g->isVisible())
-        g->setViewport(QRect(QPoint(), f.isVisible() ? g->size() : f.tamanhoPedido()));
+    // A figure never shown has no laid-out size: a placed one takes its place's size,
+    // any other its requested size.
+    if (!g->isVisible())
+        g->setViewport(QRect(QPoint(), f.testAttribute(Qt::WA_Resized) ? f.size() : f.tamanhoPedido()));
     g->replot(QCustomPlot::rpImmediateRefresh);
 }
 

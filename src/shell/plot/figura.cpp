@@ -2,6 +2,7 @@
 
 #include "shell/plot/cores.hpp"
 #include "shell/plot/patch.hpp"
+#include "shell/numeros/texto.hpp"
 
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -90,6 +91,34 @@ QFont fonteTexto(const Figura* f, const QString& familia, double pontos, bool ne
     return fonte;
 }
 
+// Tick labels as the plotting convention writes them: the same count of decimals on
+// every tick of an axis ("0.0 2.5 5.0"), a true minus sign, never "-0".
+class Marcas : public QCPAxisTicker {
+protected:
+    QVector<QString> createLabelVector(const QVector<double>& ticks, const QLocale&, QChar, int) override
+    {
+        const double passo = ticks.size() > 1 ? std::abs(ticks[1] - ticks[0]) : 1.0;
+        int casas = 0;
+        for (double t : ticks)
+            while (casas < 8) {
+                const double escala = std::pow(10.0, casas);
+                if (std::abs(std::round(t * escala) / escala - t) <= passo * 1e-6)
+                    break;
+                ++casas;
+            }
+        QVector<QString> rotulos;
+        for (double t : ticks) {
+            if (std::abs(t) < passo * 1e-9)
+                t = 0.0;
+            QString r = QString::fromStdString(numeros::fixo(t, casas));
+            if (r.startsWith(QLatin1Char('-')))
+                r.replace(0, 1, QChar(0x2212));
+            rotulos << r;
+        }
+        return rotulos;
+    }
+};
+
 }  // namespace
 
 // ---------------------------------------------------------------------------------
@@ -164,8 +193,7 @@ Eixos::Eixos(Figura* figura, QCPAxisRect* retangulo) : figura_(figura), rect_(re
         a->grid()->setVisible(false);
         a->grid()->setSubGridVisible(false);
         a->grid()->setZeroLinePen(Qt::NoPen);
-        a->setNumberFormat(QStringLiteral("g"));
-        a->setNumberPrecision(6);
+        a->setTicker(QSharedPointer<QCPAxisTicker>(new Marcas));
         const bool principal = tipo == QCPAxis::atBottom || tipo == QCPAxis::atLeft;
         a->setTicks(principal);
         a->setTickLabels(principal);
@@ -661,6 +689,19 @@ void Eixos::atualizarVista()
         aplicarAspecto();
 }
 
+void Eixos::ajustarNumeroDeMarcas()
+{
+    // As many ticks as labels fit: one per three label heights along x, two along y,
+    // at most nine intervals.
+    auto ajustar = [this](QCPAxis* a, double comprimentoPx, double fator) {
+        const double pontos = comprimentoPx * 72.0 / figura_->dpi();
+        const int n = std::clamp(static_cast<int>(std::floor(pontos / (10.0 * fator))), 1, 9);
+        a->ticker()->setTickCount(n);
+    };
+    ajustar(eixoX(), rect_->width(), 3.0);
+    ajustar(eixoY(), rect_->height(), 2.0);
+}
+
 void Eixos::aplicarAspecto()
 {
     // Equal scaling by widening the range whose units are drawn longer, about its centre.
@@ -708,6 +749,7 @@ Figura::Figura(double larguraPolegadas, double alturaPolegadas, double dpi, QWid
         for (auto& p : paineis_)
             if (p) {
                 p->atualizarVista();
+                p->ajustarNumeroDeMarcas();
                 p->retanguloEixos()->update(QCPLayoutElement::upPreparation);
             }
     });

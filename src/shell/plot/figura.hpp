@@ -140,6 +140,7 @@ public:
     std::pair<double, double> ylim() const;
     // Recomputes the view from the data and settings (done before every paint).
     void atualizarVista();
+    void ajustarNumeroDeMarcas();
     // Navigation took over the view (pan, zoom, history).
     void setVistaNavegada(bool sim) { navegada_ = sim; }
 

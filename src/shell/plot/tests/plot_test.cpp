@@ -181,6 +181,34 @@ private slots:
         QVERIFY2(perto(c.paineis[0].ylim.second, y1, 1e-6), qPrintable(QString::number(c.paineis[0].ylim.second)));
     }
 
+    void rotulosDasMarcas_data()
+    {
+        QTest::addColumn<double>("a");
+        QTest::addColumn<double>("b");
+        QTest::newRow("-5..5") << -5.0 << 5.0;
+        QTest::newRow("0..1") << 0.0 << 1.0;
+        QTest::newRow("-0.3..0.3") << -0.3 << 0.3;
+        QTest::newRow("0..7400") << 0.0 << 7400.0;
+    }
+
+    void rotulosDasMarcas()
+    {
+        QFETCH(double, a);
+        QFETCH(double, b);
+        Figura fig;
+        fig.eixos().plot({a, b}, {a, b});
+        fig.eixos().limitesX(a, b);
+        ensaio::ler(fig);
+        const QVector<QString> rotulos = fig.eixos().eixoX()->tickVectorLabels();
+        QVERIFY(rotulos.size() >= 3);
+        const auto casas = [](const QString& r) { const int i = r.indexOf(QLatin1Char('.')); return i < 0 ? 0 : int(r.size() - i - 1); };
+        for (const QString& r : rotulos) {
+            QVERIFY2(!r.contains(QLatin1Char('-')) && !r.contains(QLatin1Char(',')), qPrintable(r));
+            QVERIFY2(!(r.startsWith(QChar(0x2212)) && r.mid(1).toDouble() == 0.0), qPrintable(r));  // never "−0"
+            QCOMPARE(casas(r), casas(rotulos.first()));
+        }
+    }
+
     void aspectoIgualAposRedimensionar()
     {
         QWidget canvas;
@@ -291,7 +319,7 @@ private slots:
         const QPointF buraco(ax.eixoX()->coordToPixel(3.3), ax.eixoY()->coordToPixel(-1.7));
         QCOMPARE(ensaio::imagem(fig).pixelColor(buraco.toPoint()), QColor(Qt::white));
         // Layering: the grid lies over the patches (a grid line crosses the green disc).
-        const QPoint sobreDisco(qRound(ax.eixoX()->coordToPixel(2.5)), qRound(ax.eixoY()->coordToPixel(2.6)));
+        const QPoint sobreDisco(qRound(ax.eixoX()->coordToPixel(3.0)), qRound(ax.eixoY()->coordToPixel(2.6)));
         const QColor g = ensaio::imagem(fig).pixelColor(sobreDisco);
         QVERIFY2(g.red() > 150, qPrintable(g.name()));
     }
@@ -500,6 +528,64 @@ private slots:
         QVERIFY(topo == b2 || b2->isAncestorOf(topo));
         b1->home();  // a toolbar whose figure is gone does nothing
         QCOMPARE(ensaio::figuraVisivel(&canvas), segunda.data());
+    }
+
+    // An embedded Mohr-like figure with its toolbar, a plot window and a two-panel
+    // figure, saved where QUARVEL_PNG_DIR says, to look at.
+    void olhar()
+    {
+        const QString destino = qEnvironmentVariable("QUARVEL_PNG_DIR");
+        if (destino.isEmpty())
+            QSKIP("set QUARVEL_PNG_DIR to save the pictures");
+        QWidget canvas;
+        canvas.resize(620, 460);
+        canvas.show();
+        QPointer<Figura> fig = new Figura(10, 7, 100, &canvas);
+        Eixos& ax = fig->eixos();
+        ax.aspectoIgual();
+        ax.grade(true, QStringLiteral("pink"));
+        ax.circulo(50, 0, 70.71, {.cor = "none", .corBorda = "C0", .larguraBorda = 1.5});
+        ax.plot({100, 0}, {50, -50}, fmt("k"));
+        ax.plot({100}, {50}, fmt("og"));
+        ax.plot({0}, {-50}, fmt("og"));
+        ax.plot({50}, {0}, fmt("om"));
+        ax.plot({120.71, -20.71, 50, 50}, {0, 0, 70.71, -70.71}, fmt("oy"));
+        ax.texto(120.71, 0, QStringLiteral("σ1 = 120.71"), {.tamanho = 10});
+        barraEm(&canvas, fig, {.relwidth = 1, .relheight = 0.09});
+        empacotar(&canvas, fig);
+        QCoreApplication::processEvents();
+        fig->grafico()->replot(QCustomPlot::rpImmediateRefresh);
+        QVERIFY(canvas.grab().save(destino + QStringLiteral("/embutida.png")));
+
+        auto j = JanelaGrafico::criar();
+        Eixos& a2 = j->figura().eixos();
+        std::vector<double> xs, ys;
+        for (int i = 0; i <= 100; ++i) {
+            xs.push_back(-2 + 4.0 * i / 100);
+            ys.push_back(xs.back() * xs.back() * xs.back() - 2 * xs.back() - 1);
+        }
+        a2.plot(xs, ys);
+        a2.plot({1.618}, {0}, fmt("or"));
+        a2.grade(true);
+        a2.titulo(QStringLiteral("f(x) = x**3 - 2*x - 1"));
+        auto* aberta = JanelaGrafico::mostrar(std::move(j));
+        QCoreApplication::processEvents();
+        aberta->figura().grafico()->replot(QCustomPlot::rpImmediateRefresh);
+        QVERIFY(aberta->grab().save(destino + QStringLiteral("/janela.png")));
+
+        Figura dois(10, 10, 100);
+        dois.grade(2, {2, 3}, 0.15);
+        Eixos& direita = dois.painel(1);
+        Eixos& esquerda = dois.painel(0);
+        esquerda.marcas(Lado::Baixo, false, false);
+        direita.marcas(Lado::Esquerda, false, false);
+        esquerda.plot({0, 0, 0}, {0, -2, -5}, fmt("k"));
+        esquerda.retangulo(0, -2, 1, 2, {.cor = "#d2b48c"});
+        esquerda.retangulo(0, -5, 1, 3, {.cor = "#87ceeb"});
+        direita.plot({0, 36, 66}, {0, -2, -5});
+        direita.plot({0, 20, 50}, {0, -2, -5}, fmt("--"));
+        direita.texto(66, -5, QStringLiteral("66.00"), {.ha = "left", .va = "center"});
+        QVERIFY(dois.salvar(destino + QStringLiteral("/dois_paineis.png")));
     }
 };
 
