@@ -1,16 +1,56 @@
 #include "calculo_numerico/View/sistemas_de_equacoes/EliminacaoGaussiana.hpp"
 
+#include "calculo_numerico/Calculos/eliminacaoGaussiana.hpp"
+#include "shell/numeros/falha.hpp"
+
 #include <QTabWidget>
-#include <QWidget>
+#include <iostream>
+
+namespace calculo_numerico::EliminacaoGaussiana {
+
+Criar::Criar(QTabWidget* TNotebook1)
+{
+    auto s = pagina::criarEsqueleto(
+        TNotebook1,
+        {.indice = 5,
+         .titulo = QStringLiteral(" Eliminação gaussiana "),
+         .cabecalho = QStringLiteral(
+             "Resolução de sistemas de equações pelo método da eliminação gaussiana."),
+         .linhasTexto = 15});
+    setParent(s.frame_principal);
+    defaultFont = s.defaultFont;
+    frame_principal = s.frame_principal;
+    tela_dados = s.tela_dados;
+    botao_calcular = s.botao_calcular;
+    text_resultados = s.text_resultados;
+    entradas = montarEntradasSistema(s, false);
+    connect(botao_calcular, &QPushButton::clicked, this, [this] { getdados(); });
+}
+
+void Criar::getdados()
+{
+    calcular(conteudoArea(entradas.entry_matriz_coefs),
+             conteudoArea(entradas.entry_matriz_constantes), text_resultados);
+}
+
+void calcular(const std::string& matriz_coeficientes, const std::string& matriz_constantes,
+              widgets::AreaTexto* text_resultados)
+{
+    numeros::executar("eliminacaoGaussiana", [&] {
+        const std::string texto = eliminacaoGaussiana(converterCoeficientes(matriz_coeficientes),
+                                                      converterConstantes(matriz_constantes));
+        text_resultados->escrever(QString::fromStdString(texto));
+        std::cout << texto << '\n' << std::endl;
+    });
+}
+
+}  // namespace calculo_numerico::EliminacaoGaussiana
 
 namespace calculo_numerico {
 
-// Placeholder until the page is built: an empty tab at its fixed index.
-void creatViewEliminacaoGaussiana(QTabWidget* TNotebook1)
+void creatViewElimGaussiana(QTabWidget* TNotebook1)
 {
-    auto* frame_principal = new QWidget(TNotebook1);
-    TNotebook1->addTab(frame_principal, QString());
-    TNotebook1->setTabText(5, QStringLiteral(" Eliminação gaussiana "));
+    new EliminacaoGaussiana::Criar(TNotebook1);
 }
 
-}
+}  // namespace calculo_numerico

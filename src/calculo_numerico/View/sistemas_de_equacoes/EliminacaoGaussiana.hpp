@@ -1,9 +1,41 @@
 #pragma once
+// The "Eliminação gaussiana" page (tab 5).
+#include "calculo_numerico/View/sistemas_de_equacoes/EntradasSistema.hpp"
+
+#include <QObject>
+#include <string>
+
 class QTabWidget;
+
+namespace calculo_numerico::EliminacaoGaussiana {
+
+class Criar : public QObject {
+public:
+    explicit Criar(QTabWidget* TNotebook1);
+
+    QFont defaultFont;
+    QWidget* frame_principal = nullptr;
+    widgets::MolduraRotulo* tela_dados = nullptr;
+    EntradasSistema entradas;
+    widgets::Botao* botao_calcular = nullptr;
+    widgets::AreaTexto* text_resultados = nullptr;
+
+private:
+    void getdados();
+};
+
+// Converts the two area texts, solves, and shows the solution; on any failure the
+// result area keeps what it had.
+void calcular(const std::string& matriz_coeficientes, const std::string& matriz_constantes,
+              widgets::AreaTexto* text_resultados);
+
+}  // namespace calculo_numerico::EliminacaoGaussiana
 
 namespace calculo_numerico {
 
 // Adds the "Eliminação gaussiana" page to the notebook as tab 5.
-void creatViewEliminacaoGaussiana(QTabWidget* TNotebook1);
+void creatViewElimGaussiana(QTabWidget* TNotebook1);
+// The window's name for the same builder.
+inline void creatViewEliminacaoGaussiana(QTabWidget* TNotebook1) { creatViewElimGaussiana(TNotebook1); }
 
-}
+}  // namespace calculo_numerico

@@ -1,16 +1,58 @@
 #include "calculo_numerico/View/sistemas_de_equacoes/GaussJacobi.hpp"
 
+#include "calculo_numerico/Calculos/Aula5_Gauss_Jacobi.hpp"
+#include "shell/numeros/falha.hpp"
+
 #include <QTabWidget>
-#include <QWidget>
+#include <iostream>
+
+namespace calculo_numerico::GaussJacobi {
+
+Criar::Criar(QTabWidget* TNotebook1)
+{
+    auto s = pagina::criarEsqueleto(
+        TNotebook1,
+        {.indice = 6,
+         .titulo = QStringLiteral(" Gauss Jacobi "),
+         .cabecalho =
+             QStringLiteral("Resolução de sistemas de equações pelo método de Gauss Jacobi."),
+         .linhasTexto = 15});
+    setParent(s.frame_principal);
+    defaultFont = s.defaultFont;
+    frame_principal = s.frame_principal;
+    tela_dados = s.tela_dados;
+    botao_calcular = s.botao_calcular;
+    text_resultados = s.text_resultados;
+    entradas = montarEntradasSistema(s, true);
+    connect(botao_calcular, &QPushButton::clicked, this, [this] { getdados(); });
+}
+
+void Criar::getdados()
+{
+    calcular(conteudoArea(entradas.entry_matriz_coefs),
+             conteudoArea(entradas.entry_matriz_constantes),
+             entradas.entry_itercoes->text().toStdString(), text_resultados);
+}
+
+void calcular(const std::string& matriz_coeficientes, const std::string& matriz_constantes,
+              const std::string& nIteracoes, widgets::AreaTexto* text_resultados)
+{
+    numeros::executar("gaussJacobi", [&] {
+        const std::string texto = gaussJacobi(converterCoeficientes(matriz_coeficientes),
+                                              converterConstantes(matriz_constantes), nIteracoes);
+        std::cout << texto << std::endl;
+        text_resultados->escrever(QString::fromStdString(texto));
+        std::cout << std::endl;
+    });
+}
+
+}  // namespace calculo_numerico::GaussJacobi
 
 namespace calculo_numerico {
 
-// Placeholder until the page is built: an empty tab at its fixed index.
 void creatViewGaussJacobi(QTabWidget* TNotebook1)
 {
-    auto* frame_principal = new QWidget(TNotebook1);
-    TNotebook1->addTab(frame_principal, QString());
-    TNotebook1->setTabText(6, QStringLiteral(" Gauss Jacobi "));
+    new GaussJacobi::Criar(TNotebook1);
 }
 
-}
+}  // namespace calculo_numerico

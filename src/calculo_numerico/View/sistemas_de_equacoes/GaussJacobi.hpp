@@ -1,9 +1,39 @@
 #pragma once
+// The "Gauss Jacobi" page (tab 6).
+#include "calculo_numerico/View/sistemas_de_equacoes/EntradasSistema.hpp"
+
+#include <QObject>
+#include <string>
+
 class QTabWidget;
+
+namespace calculo_numerico::GaussJacobi {
+
+class Criar : public QObject {
+public:
+    explicit Criar(QTabWidget* TNotebook1);
+
+    QFont defaultFont;
+    QWidget* frame_principal = nullptr;
+    widgets::MolduraRotulo* tela_dados = nullptr;
+    EntradasSistema entradas;
+    widgets::Botao* botao_calcular = nullptr;
+    widgets::AreaTexto* text_resultados = nullptr;
+
+private:
+    void getdados();
+};
+
+// Converts the two area texts, iterates, and shows every sweep; on any failure the
+// result area keeps what it had.
+void calcular(const std::string& matriz_coeficientes, const std::string& matriz_constantes,
+              const std::string& nIteracoes, widgets::AreaTexto* text_resultados);
+
+}  // namespace calculo_numerico::GaussJacobi
 
 namespace calculo_numerico {
 
 // Adds the "Gauss Jacobi" page to the notebook as tab 6.
 void creatViewGaussJacobi(QTabWidget* TNotebook1);
 
-}
+}  // namespace calculo_numerico

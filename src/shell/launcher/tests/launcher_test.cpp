@@ -15,7 +15,10 @@ private:
 
     QPushButton* botao(const char* nome) { return raiz->findChild<QPushButton*>(QString::fromLatin1(nome)); }
 
-    QWidget* moldura() { return raiz->findChild<QWidget*>(QStringLiteral("frame_principal")); }
+    QWidget* moldura()
+    {
+        return raiz->findChild<QWidget*>(QStringLiteral("frame_principal"), Qt::FindDirectChildrenOnly);
+    }
 
     void processarDestruicoes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 

@@ -1,0 +1,211 @@
+#include "calculo_numerico/View/integracao_numerica/EntradasIntegracao.hpp"
+
+#include "shell/widgets/largura.hpp"
+
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+
+namespace calculo_numerico {
+
+namespace {
+
+QLabel* rotulo(const char* nome, const QString& texto, QWidget* pai)
+{
+    auto* l = new QLabel(texto, pai);
+    l->setObjectName(QString::fromUtf8(nome));
+    return l;
+}
+
+widgets::Entrada* entrada(const char* nome, QWidget* pai)
+{
+    auto* e = new widgets::Entrada(pai);
+    e->setObjectName(QString::fromUtf8(nome));
+    pagina::configureEntry(e);
+    return e;
+}
+
+QWidget* quadro(const char* nome, QWidget* pai)
+{
+    auto* q = new QWidget(pai);
+    q->setObjectName(QString::fromUtf8(nome));
+    return q;
+}
+
+// A caption in column 0 or a hint: west-aligned, 20 across and 3 down.
+void porNaGrade(QGridLayout* g, QWidget* w, int linha, int coluna)
+{
+    w->setContentsMargins(20, 3, 20, 3);
+    g->addWidget(w, linha, coluna, Qt::AlignLeft | Qt::AlignVCenter);
+}
+
+// An entry stretched east-west in column 1, 5 across and 3 down.
+void porEntrada(QGridLayout* g, widgets::Entrada* e, int linha)
+{
+    auto* caixa = new QHBoxLayout;
+    caixa->setContentsMargins(5, 3, 5, 3);
+    caixa->addWidget(e);
+    g->addLayout(caixa, linha, 1);
+}
+
+// A row of small fields: label (5 on its left), entry 5 characters wide (5 across),
+// each with 3 below; packed to the left.
+QHBoxLayout* linhaPequena(QWidget* q)
+{
+    auto* h = new QHBoxLayout(q);
+    h->setContentsMargins(0, 0, 0, 3);
+    h->setSpacing(0);
+    return h;
+}
+
+void campoPequeno(QHBoxLayout* h, QLabel* l, widgets::Entrada* e, bool primeiro)
+{
+    l->setContentsMargins(primeiro ? 5 : 0, 0, 0, 0);
+    h->addWidget(l);
+    widgets::larguraEmCaracteres(e, 5);
+    h->addSpacing(5);
+    h->addWidget(e);
+    h->addSpacing(5);
+}
+
+widgets::Botao* botaoCalcular(const char* nome, QWidget* pai)
+{
+    auto* b = new widgets::Botao(QStringLiteral("Calcular"), pai);
+    b->setObjectName(QString::fromLatin1(nome));
+    pagina::configureBtCalcular(b);
+    return b;
+}
+
+}  // namespace
+
+void EntradasIntegracao::limparLadoFuncao()
+{
+    entry_funcao->clear();
+    entry_l_superior2->clear();
+    entry_l_inferior2->clear();
+    entry_subintervalos->clear();
+}
+
+void EntradasIntegracao::limparLadoPontos()
+{
+    entry_cx->clear();
+    entry_cy->clear();
+    entry_l_inferior1->clear();
+    entry_l_superior1->clear();
+}
+
+EntradasIntegracao montarEntradasIntegracao(const pagina::Esqueleto& s)
+{
+    EntradasIntegracao e;
+    QWidget* pai = s.conteudo;
+    QGridLayout* g = s.grade;
+
+    e.label_ic = rotulo("label_ic", QStringLiteral("Insira as coordenadas"), pai);
+    e.label_ou = rotulo("label_ou", QStringLiteral("OU"), pai);
+    e.label_if = rotulo("label_if", QStringLiteral("Insira a função"), pai);
+    e.label_ic->setContentsMargins(20, 3, 20, 3);
+    e.label_ou->setContentsMargins(0, 3, 0, 3);
+    e.label_if->setContentsMargins(20, 3, 20, 3);
+    g->addWidget(e.label_ic, 0, 0, Qt::AlignCenter);
+    g->addWidget(e.label_ou, 0, 1, Qt::AlignCenter);
+    g->addWidget(e.label_if, 0, 2, Qt::AlignCenter);
+
+    e.separador = new QFrame(pai);
+    e.separador->setObjectName(QStringLiteral("separador"));
+    e.separador->setFrameShape(QFrame::VLine);
+    e.separador->setFrameShadow(QFrame::Sunken);
+    g->addWidget(e.separador, 1, 1, 2, 1, Qt::AlignHCenter);
+
+    // Points side.
+    e.frame_coordenadas = quadro("frame_coordenadas", pai);
+    auto* gc = new QGridLayout(e.frame_coordenadas);
+    // The side's own 10 x 5 padding: the frame has the page's background, so the margin
+    // looks the same as space around it.
+    gc->setContentsMargins(10, 5, 10, 5);
+    gc->setSpacing(0);
+    gc->setColumnStretch(1, 1);
+    e.label_obs = pagina::nota(QStringLiteral("OBS: Informe as coordenadas no formato [0, 0, 0, 0]"),
+                               e.frame_coordenadas);
+    e.label_obs->setObjectName(QStringLiteral("label_obs"));
+    porNaGrade(gc, e.label_obs, 0, 1);
+    e.label_cx = rotulo("label_cx", QStringLiteral("Coordenadas X"), e.frame_coordenadas);
+    porNaGrade(gc, e.label_cx, 1, 0);
+    e.entry_cx = entrada("entry_cx", e.frame_coordenadas);
+    porEntrada(gc, e.entry_cx, 1);
+    e.label_cy = rotulo("label_cy", QStringLiteral("Coordenadas Y"), e.frame_coordenadas);
+    porNaGrade(gc, e.label_cy, 2, 0);
+    e.entry_cy = entrada("entry_cy", e.frame_coordenadas);
+    porEntrada(gc, e.entry_cy, 2);
+
+    e.frame_limites1 = quadro("frame_limites1", e.frame_coordenadas);
+    auto* h1 = linhaPequena(e.frame_limites1);
+    e.label_l_inferior1 = rotulo("label_l_inferior1", QStringLiteral("Limite inferior"), e.frame_limites1);
+    e.entry_l_inferior1 = entrada("entry_l_inferior1", e.frame_limites1);
+    campoPequeno(h1, e.label_l_inferior1, e.entry_l_inferior1, true);
+    e.label_l_superior1 = rotulo("label_l_superior1", QStringLiteral("Limite superior"), e.frame_limites1);
+    e.entry_l_superior1 = entrada("entry_l_superior1", e.frame_limites1);
+    campoPequeno(h1, e.label_l_superior1, e.entry_l_superior1, false);
+    h1->addStretch(1);
+    gc->addWidget(e.frame_limites1, 3, 1);
+
+    e.botao_calcular1 = botaoCalcular("botao_calcular1", e.frame_coordenadas);
+    auto* caixa1 = new QHBoxLayout;
+    caixa1->setContentsMargins(0, 0, 0, 5);
+    caixa1->addWidget(e.botao_calcular1);
+    gc->addLayout(caixa1, 4, 0, Qt::AlignCenter);
+
+    g->addWidget(e.frame_coordenadas, 1, 0, Qt::AlignVCenter);
+
+    // Function side.
+    e.frame_funcao = quadro("frame_função", pai);
+    auto* gf = new QGridLayout(e.frame_funcao);
+    gf->setContentsMargins(10, 5, 10, 5);
+    gf->setSpacing(0);
+    gf->setColumnStretch(1, 1);
+    e.label_obs2 = pagina::nota(QStringLiteral("OBS: (use * para multiplicar e ** para elevar)"),
+                                e.frame_funcao);
+    e.label_obs2->setObjectName(QStringLiteral("label_obs2"));
+    porNaGrade(gf, e.label_obs2, 0, 1);
+    e.label_funcao = rotulo("label_funcao", QStringLiteral("Função f(x):"), e.frame_funcao);
+    porNaGrade(gf, e.label_funcao, 1, 0);
+    e.entry_funcao = entrada("entry_funcao", e.frame_funcao);
+    porEntrada(gf, e.entry_funcao, 1);
+
+    e.frame_limites2 = quadro("frame_limites2", e.frame_funcao);
+    auto* h2 = linhaPequena(e.frame_limites2);
+    e.label_l_inferior2 = rotulo("label_l_inferior2", QStringLiteral("Limite inferior"), e.frame_limites2);
+    e.entry_l_inferior2 = entrada("entry_l_inferior2", e.frame_limites2);
+    campoPequeno(h2, e.label_l_inferior2, e.entry_l_inferior2, true);
+    e.label_l_superior2 = rotulo("label_l_superior2", QStringLiteral("Limite superior"), e.frame_limites2);
+    e.entry_l_superior2 = entrada("entry_l_superior2", e.frame_limites2);
+    campoPequeno(h2, e.label_l_superior2, e.entry_l_superior2, false);
+    h2->addStretch(1);
+    gf->addWidget(e.frame_limites2, 2, 1);
+
+    e.frame_subintervalos = quadro("frame_subintervalos", e.frame_funcao);
+    auto* h3 = linhaPequena(e.frame_subintervalos);
+    e.label_subintervalos = rotulo("label_subintervalos", QStringLiteral("Subintervalos"), e.frame_subintervalos);
+    e.entry_subintervalos = entrada("entry_subintervalos", e.frame_subintervalos);
+    campoPequeno(h3, e.label_subintervalos, e.entry_subintervalos, true);
+    h3->addStretch(1);
+    gf->addWidget(e.frame_subintervalos, 3, 1);
+
+    e.botao_calcular2 = botaoCalcular("botao_calcular2", e.frame_funcao);
+    auto* caixa2 = new QHBoxLayout;
+    caixa2->setContentsMargins(0, 0, 0, 5);
+    caixa2->addWidget(e.botao_calcular2);
+    gf->addLayout(caixa2, 4, 0, Qt::AlignCenter);
+
+    g->addWidget(e.frame_funcao, 1, 2, Qt::AlignVCenter);
+
+    // The grid fills the input frame: the spare room goes to both sides and rows 1-2.
+    g->setAlignment(Qt::Alignment());
+    g->setRowStretch(1, 1);
+    g->setRowStretch(2, 1);
+    g->setColumnStretch(0, 1);
+    g->setColumnStretch(2, 1);
+    return e;
+}
+
+}  // namespace calculo_numerico
