@@ -8,6 +8,7 @@ cd "$(dirname "$0")/.."
 PACOTES=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev libqcustomplot-dev libfmt-dev libgtest-dev libgmock-dev libbenchmark-dev
+  libboost-dev
   fonts-liberation fonts-dseg fonts-dejavu-core
   locales xvfb xauth imagemagick x11-apps xdotool
 )
