@@ -147,14 +147,14 @@ Criar::Criar(QTabWidget* TNotebook1)
     setParent(frame_principal);  // the page object lives as long as its tab
 
     // ---- inputs: two rows of groups ------------------------------------------
+    // Both rows keep their natural width, so their columns never share spare room
+    // (an empty column stays empty).
     s.grade->setSpacing(0);
     frame1 = new QWidget(s.conteudo);
     frame1->setObjectName(QStringLiteral("frame1"));
     auto* g1 = new QGridLayout(frame1);
     g1->setContentsMargins(20, 0, 20, 0);
     g1->setSpacing(0);
-    for (int c = 0; c <= 2; ++c)
-        g1->setColumnStretch(c, 1);
     s.grade->addWidget(frame1, 0, 0, Qt::AlignHCenter);
 
     frame2 = new QWidget(s.conteudo);
@@ -162,8 +162,6 @@ Criar::Criar(QTabWidget* TNotebook1)
     auto* g2 = new QGridLayout(frame2);
     g2->setContentsMargins(10, 10, 10, 10);
     g2->setSpacing(0);
-    g2->setColumnStretch(0, 1);
-    g2->setColumnStretch(1, 1);
     s.grade->addWidget(frame2, 1, 0, Qt::AlignHCenter);
 
     QGridLayout* g = nullptr;
