@@ -76,6 +76,9 @@ widgets::MolduraRotulo* grupo(const QString& titulo, QWidget* pai, const char* n
     pagina::configureFrameDados(f);
     grade = new QGridLayout(f);
     grade->setSpacing(0);
+    // A group taller than its rows (its neighbour in the row has more of them) keeps
+    // them together at its top left.
+    grade->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     return f;
 }
 
@@ -208,7 +211,7 @@ Criar::Criar(QTabWidget* TNotebook1)
     entry_largura_padiola->setObjectName(QStringLiteral("entry_largura_padiola"));
     // configureEntry's own grid step puts it at row 1, column 1: beside its caption.
     pagina::configureEntry(entry_largura_padiola, g);
-    g->addWidget(pagina::legenda(QStringLiteral("Largura (cm)"), frame_padiola), 1, 0);
+    pagina::linhaDeEntrada(g, 1, pagina::legenda(QStringLiteral("Largura (cm)"), frame_padiola), nullptr);
     entry_comprimento_padiola = entrada(frame_padiola, "entry_comprimento_padiola");
     pagina::linhaDeEntrada(g, 2, pagina::legenda(QStringLiteral("Comprimento (cm)"), frame_padiola), entry_comprimento_padiola);
     entry_altura_padiola = entrada(frame_padiola, "entry_altura_padiola");
@@ -222,7 +225,7 @@ Criar::Criar(QTabWidget* TNotebook1)
     gr->setRowStretch(2, 1);
     gr->setColumnStretch(0, 1);
     gr->setColumnStretch(2, 1);
-    s.layout_resultados->addLayout(gr, 1);
+    s.layout_resultados->insertLayout(0, gr, 1);
 
     frame_traco_medio = quadroBranco(frame_resultados, "frame_traco_medio");
     auto* vm = new QVBoxLayout(frame_traco_medio);

@@ -164,7 +164,7 @@ private slots:
         // "Calcular" at the left edge right under the input frame.
         const QRect dados = naPagina(w("tela_dados"));
         const QRect calcular = naPagina(w("botao_calcular"));
-        QCOMPARE(calcular.left(), 0);
+        QCOMPARE(calcular.left(), w("TNotebook1_t0")->layout()->contentsMargins().left());
         QCOMPARE(calcular.top(), dados.bottom() + 1 + 20);  // tela_dados has 20 px below it
         // Groups: sand, coarse aggregate, cement in the first row; concrete and box below.
         const QRect areia = naPagina(w("frame_areia")), brita = naPagina(w("frame_brita")),
