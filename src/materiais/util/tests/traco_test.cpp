@@ -90,6 +90,21 @@ TEST(Traco, ModuloAcimaDe36NumaColunaCalculaSemAviso)
     EXPECT_EQ(escritas[0].second, "Traço médio  1 : 1.706 : 2.791 : 0.500");  // volume 0.77 of row 0
 }
 
+TEST(Traco, VolumesAcimaDeUmMetroCubicoDaoAreiaNegativaNumaPadiola)
+{
+    Entradas e;
+    e.meCimento = "300";  // the cement alone takes 1.33 m³
+    bool parou = true;
+    const Escritas escritas = rodar(e, parou);
+    EXPECT_FALSE(parou);
+    const Escritas esperado{{"traco", "Traço médio  1 : -5.988 : 2.501 : 0.500"},
+                            {"padiola", "*Padiola: 35 X 45 X 30cm"},
+                            {"areia", "1 padiola com h = -126.7 cm"},
+                            {"brita", "2 padiolas com h = 27.4 cm"},
+                            {"agua", "33.98 litros"}};
+    EXPECT_EQ(escritas, esperado);
+}
+
 struct CasoFalha {
     const char* porque;
     std::function<void(Entradas&)> mudar;
