@@ -10,7 +10,7 @@ QWidget* root = nullptr;
 
 Toplevel1::Toplevel1(QWidget* top) : MolduraDisciplina(top, shell::DisposicaoNotebook::Natural)
 {
-    creatViewTracoConcretoConvencional(TNotebook1);
+    creatViewTracoConcreto(TNotebook1);
 }
 
 void vp_start_gui_materiais(QWidget* root1)

@@ -1,0 +1,171 @@
+#include "materiais/util/calculos/TracoConcreto.hpp"
+
+#include <functional>
+#include <gtest/gtest.h>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "shell/numeros/falha.hpp"
+
+namespace {
+
+using namespace materiais;
+
+// The worked case: sand 2.6 / 1500 / 3 % / 2650, coarse 1450 / 19 mm / 2700,
+// cement 32 / 3100, sd 4, fck 25, slump 70, box 35 × 45 × 30.
+struct Entradas {
+    std::string mf = "2.6", muAreia = "1500", umidade = "3", meAreia = "2650";
+    std::string muBrita = "1450", diametro = "19", meBrita = "2700";
+    std::string classe = "32", meCimento = "3100";
+    double sd = 4;
+    std::string fck = "25", abatimento = "70";
+    std::string largura = "35", comprimento = "45", altura = "30";
+};
+
+using Escritas = std::vector<std::pair<std::string, std::string>>;
+
+// Runs the chain and records what it wrote, in order; `parou` tells whether it stopped.
+Escritas rodar(const Entradas& e, bool& parou, std::string* registro = nullptr)
+{
+    Escritas escritas;
+    auto para = [&](const char* rotulo) {
+        return [&escritas, rotulo](const std::string& t) { escritas.emplace_back(rotulo, t); };
+    };
+    const SaidaTraco saida{para("traco"), para("padiola"), para("areia"), para("brita"), para("agua")};
+    std::ostringstream out;
+    parou = false;
+    try {
+        calcularTraco(Areia(e.meAreia, e.mf, e.umidade, e.muAreia), Brita(e.meBrita, e.muBrita, e.diametro),
+                      Cimento(e.meCimento, e.classe), Concreto(e.sd, e.fck, e.abatimento),
+                      Padiola(e.largura, e.comprimento, e.altura), saida, out);
+    } catch (const numeros::Falha&) {
+        parou = true;
+    }
+    if (registro)
+        *registro = out.str();
+    return escritas;
+}
+
+TEST(Traco, CasoTrabalhadoEscreveNaOrdem)
+{
+    bool parou = true;
+    std::string registro;
+    const Escritas escritas = rodar(Entradas{}, parou, &registro);
+    EXPECT_FALSE(parou);
+    EXPECT_EQ(registro, "Areia: 2.6\n");
+    const Escritas esperado{{"traco", "Traço médio  1 : 1.990 : 2.501 : 0.500"},
+                            {"padiola", "*Padiola: 35 X 45 X 30cm"},
+                            {"areia", "2 padiolas com h = 21.1 cm"},
+                            {"brita", "2 padiolas com h = 27.4 cm"},
+                            {"agua", "22.01 litros"}};
+    EXPECT_EQ(escritas, esperado);
+}
+
+TEST(Traco, TextosDaPadiolaEDoRegistroComoDigitados)
+{
+    Entradas e;
+    e.mf = " 2.60 ";
+    e.largura = " 35.0";
+    e.comprimento = "4.5e1";
+    bool parou = true;
+    std::string registro;
+    const Escritas escritas = rodar(e, parou, &registro);
+    EXPECT_FALSE(parou);
+    EXPECT_EQ(registro, "Areia:  2.60 \n");
+    ASSERT_EQ(escritas.size(), 5u);
+    EXPECT_EQ(escritas[1].second, "*Padiola:  35.0 X 4.5e1 X 30cm");
+    EXPECT_EQ(escritas[2].second, "2 padiolas com h = 21.1 cm");
+}
+
+TEST(Traco, ModuloAcimaDe36NumaColunaCalculaSemAviso)
+{
+    Entradas e;
+    e.mf = "3.8";
+    bool parou = true;
+    const Escritas escritas = rodar(e, parou);
+    EXPECT_FALSE(parou);
+    ASSERT_EQ(escritas.size(), 5u);
+    EXPECT_EQ(escritas[0].second, "Traço médio  1 : 1.706 : 2.791 : 0.500");  // volume 0.77 of row 0
+}
+
+TEST(Traco, VolumesAcimaDeUmMetroCubicoDaoAreiaNegativaNumaPadiola)
+{
+    Entradas e;
+    e.meCimento = "300";  // the cement alone takes 1.33 m³
+    bool parou = true;
+    const Escritas escritas = rodar(e, parou);
+    EXPECT_FALSE(parou);
+    const Escritas esperado{{"traco", "Traço médio  1 : -5.988 : 2.501 : 0.500"},
+                            {"padiola", "*Padiola: 35 X 45 X 30cm"},
+                            {"areia", "1 padiola com h = -126.7 cm"},
+                            {"brita", "2 padiolas com h = 27.4 cm"},
+                            {"agua", "33.98 litros"}};
+    EXPECT_EQ(escritas, esperado);
+}
+
+struct CasoFalha {
+    const char* porque;
+    std::function<void(Entradas&)> mudar;
+    bool escreveTracoEPadiola;  // otherwise nothing is written
+};
+
+class TracoFalha : public testing::TestWithParam<CasoFalha> {};
+
+TEST_P(TracoFalha, ParaOndeFalhaEGuardaOQueJaEscreveu)
+{
+    Entradas e;
+    GetParam().mudar(e);
+    bool parou = false;
+    const Escritas escritas = rodar(e, parou);
+    EXPECT_TRUE(parou);
+    if (GetParam().escreveTracoEPadiola) {
+        ASSERT_EQ(escritas.size(), 2u);
+        EXPECT_EQ(escritas[0].first, "traco");
+        EXPECT_EQ(escritas[1], (std::pair<std::string, std::string>("padiola", "*Padiola: " + e.largura + " X " +
+                                                                                 e.comprimento + " X " + e.altura + "cm")));
+    } else {
+        EXPECT_TRUE(escritas.empty());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tabela, TracoFalha,
+    testing::Values(
+        CasoFalha{"fck not a number", [](Entradas& e) { e.fck = "vinte"; }, false},
+        CasoFalha{"fck empty", [](Entradas& e) { e.fck = ""; }, false},
+        CasoFalha{"cement class not in the list", [](Entradas& e) { e.classe = "30"; }, false},
+        CasoFalha{"cement class empty", [](Entradas& e) { e.classe = ""; }, false},
+        CasoFalha{"fcj of zero", [](Entradas& e) { e.fck = "-6.6"; }, false},
+        CasoFalha{"a/c below zero", [](Entradas& e) { e.fck = "200"; }, false},
+        CasoFalha{"slump not a number", [](Entradas& e) { e.abatimento = "setenta"; }, false},
+        CasoFalha{"slump outside, size between columns: water 0",
+                  [](Entradas& e) {
+                      e.abatimento = "30";
+                      e.diametro = "12.5";
+                  },
+                  false},
+        CasoFalha{"size above the table: water 0", [](Entradas& e) { e.diametro = "50"; }, false},
+        CasoFalha{"size below the table: water 0", [](Entradas& e) { e.diametro = "5"; }, false},
+        CasoFalha{"fineness modulus with a comma", [](Entradas& e) { e.mf = "2,6"; }, false},
+        CasoFalha{"modulus above 3.6, size between columns",
+                  [](Entradas& e) {
+                      e.mf = "3.8";
+                      e.diametro = "12.5";
+                  },
+                  false},
+        CasoFalha{"coarse unit mass not a number", [](Entradas& e) { e.muBrita = "x"; }, false},
+        CasoFalha{"cement specific mass zero", [](Entradas& e) { e.meCimento = "0"; }, false},
+        CasoFalha{"coarse specific mass not a number", [](Entradas& e) { e.meBrita = ""; }, false},
+        CasoFalha{"sand specific mass not a number", [](Entradas& e) { e.meAreia = "2.650,0"; }, false},
+        CasoFalha{"sand unit mass not a number", [](Entradas& e) { e.muAreia = "x"; }, true},
+        CasoFalha{"sand unit mass zero", [](Entradas& e) { e.muAreia = "0"; }, true},
+        CasoFalha{"moisture not a number", [](Entradas& e) { e.umidade = "3%"; }, true},
+        CasoFalha{"box width zero", [](Entradas& e) { e.largura = "0"; }, true},
+        CasoFalha{"box length not a number", [](Entradas& e) { e.comprimento = "quarenta"; }, true},
+        CasoFalha{"box height zero with a positive fill", [](Entradas& e) { e.altura = "0"; }, true},
+        CasoFalha{"box height empty", [](Entradas& e) { e.altura = ""; }, true}),
+    [](const testing::TestParamInfo<CasoFalha>& i) { return "caso" + std::to_string(i.index); });
+
+}  // namespace
