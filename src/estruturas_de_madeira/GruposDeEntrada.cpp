@@ -27,6 +27,8 @@ QGridLayout* gradeDoGrupo(widgets::MolduraRotulo* grupo, const char* nome, const
     pagina::configureFrameDados(grupo);
     auto* grade = new QGridLayout(grupo);
     grade->setSpacing(0);
+    // A group stretched to the height of its neighbours keeps its rows at the top.
+    grade->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     return grade;
 }
 
@@ -48,6 +50,9 @@ widgets::Lista* linhaLista(QWidget* grupo, QGridLayout* grade, int linha, const 
     lista->setObjectName(QString::fromLatin1(nome));
     for (std::string_view item : itens)
         lista->addItem(texto(item));
+    // Twenty characters wide, whatever the items, like the entries beside it.
+    lista->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    lista->setMinimumContentsLength(20);
     lista->setCurrentIndex(-1);  // starts empty: nothing is chosen for the user
     lista->setTexto(QString());
     pagina::linhaDeEntrada(grade, linha, pagina::legenda(legenda, grupo), lista);
@@ -145,10 +150,9 @@ EntradasMadeira::EntradasMadeira(QWidget* pai, const QString& legendaNg, const Q
     grade->addWidget(frame_carc_geometricas, 0, 0);
     grade->addWidget(frame_carregamento, 0, 1);
     grade->addWidget(frame_madeira, 0, 3);
-    // Column 2 stays empty: with the weights it takes a share of any spare width,
-    // which separates the loads from the wood.
-    for (int c = 0; c < 3; ++c)
-        grade->setColumnStretch(c, 1);
+    // Column 2 stays empty. The input frame keeps its natural size, so there is no
+    // spare width for the columns to share and the empty column takes none: the
+    // groups sit side by side.
 }
 
 }  // namespace estruturas_de_madeira

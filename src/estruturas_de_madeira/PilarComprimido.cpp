@@ -17,6 +17,7 @@
 #include "shell/numeros/falha.hpp"
 #include "shell/numeros/texto.hpp"
 #include "shell/pagina/Criar.hpp"
+#include "shell/estilo.hpp"
 #include "shell/resource_path.hpp"
 #include "shell/widgets/rotulos.hpp"
 
@@ -183,6 +184,7 @@ QWidget* Criar::criarVerificacoes(QWidget* pai)
 {
     auto* frame_result_verific = new QWidget(pai);
     frame_result_verific->setObjectName(QStringLiteral("frame_result_verific"));
+    pintarFundo(frame_result_verific, estilo::_bgcolor);  // the default background, not the results' white
     auto* grade = new QGridLayout(frame_result_verific);
     grade->setContentsMargins(0, 0, 0, 0);
     grade->setSpacing(0);
@@ -199,6 +201,7 @@ QWidget* Criar::criarVerificacoes(QWidget* pai)
         frame->setFrameStyle(QFrame::Box | QFrame::Sunken);  // groove, 2 px
         frame->setLineWidth(1);
         auto* coluna = new QVBoxLayout(frame);
+        coluna->setContentsMargins(0, 0, 0, 0);
         coluna->setSpacing(0);
         coluna->addWidget(rotulo(titulo, helvetica(12), frame), 0, Qt::AlignHCenter);
         for (const Criterio& c : criterios) {
