@@ -17,14 +17,15 @@
 
 namespace {
 
-// Captures what the page writes on standard output while it lives.
+// Captures what the page writes on a standard stream while it lives.
 class CapturaSaida {
 public:
-    CapturaSaida() : anterior(std::cout.rdbuf(texto.rdbuf())) {}
-    ~CapturaSaida() { std::cout.rdbuf(anterior); }
+    explicit CapturaSaida(std::ostream& fluxo = std::cout) : fluxo(fluxo), anterior(fluxo.rdbuf(texto.rdbuf())) {}
+    ~CapturaSaida() { fluxo.rdbuf(anterior); }
     std::string str() const { return texto.str(); }
 
 private:
+    std::ostream& fluxo;
     std::ostringstream texto;
     std::streambuf* anterior;
 };
@@ -218,7 +219,9 @@ private slots:
         digitar("entry_largura", "4");
         digitar("entry_altura", "500");
         digitarNaLista("combo_classe_carregamento", "Longa duração ");
+        CapturaSaida erro(std::cerr);
         calcular();
+        QCOMPARE(erro.str(), std::string("Quarvel: calcular: classe de carregamento não encontrada: \"Longa duração \"\n"));
         QCOMPARE(texto("text_rs_as"), QStringLiteral("80.00"));
         verificarVeredito("text_resultado_v1_cr1", "Não atende!");
         verificarVeredito("text_resultado_v1_cr2", "Atende!");
@@ -268,6 +271,21 @@ private slots:
         verificarVeredito("text_resultado_v3_cr1", "Não atende!");
         QCOMPARE(texto("text_rs_kc"), QString());
         verificarVeredito("text_resultado_v4_cr1", "!");
+    }
+
+    // A class picked from the list and then edited is looked up by the edited text.
+    void classeEscolhidaEEditadaEhProcuradaComoEditada()
+    {
+        preencherCasoCompleto();
+        escolherNaLista("combo_classe_resistencia", 10);  // C24 - Plantada
+        auto* c = w<widgets::Lista>("combo_classe_resistencia");
+        QTest::keyClick(c->lineEdit(), Qt::Key_End);
+        teclar(c->lineEdit(), QStringLiteral("x"));
+        QCOMPARE(c->texto(), QStringLiteral("C24 - Plantadax"));
+        calcular();
+        verificarVeredito("text_resultado_v2_cr1", "Atende!");
+        QCOMPARE(texto("text_rs_fc0d"), QString());
+        verificarVeredito("text_resultado_v3_cr1", "!");
     }
 
     void segundoGrupoDeMadeira()
