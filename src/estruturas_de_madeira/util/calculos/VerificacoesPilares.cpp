@@ -115,16 +115,13 @@ void verificacao_4_criterio_1(const DadosCarregamento& carga, const CarcGeometri
     const double solicitante = tensaoSolicitante(carga, areaDaSecao(geometria));
     const double resistente = tensaoResistente(carga, madeira);
 
-    std::cout << "Testes \n"
-              << "Bc = " << numeros::curto(betaC) << '\n'
-              << "E005=" << numeros::curto(E) << '\n'
-              << "λrel =" << numeros::curto(lambdaRel) << '\n'
-              << "fc0_k =" << numeros::curto(f) << '\n'
-              << "K=" << numeros::curto(k) << '\n'
-              << "kc=" << numeros::curto(coefKc) << '\n'
-              << "tensão resistente=" << numeros::curto(resistente) << '\n'
-              << "tensão solicitante=" << numeros::curto(solicitante) << '\n'
-              << std::flush;
+    // One write, so the nine lines stay together.
+    const std::string traco = "Testes \nBc = " + numeros::curto(betaC) + "\nE005=" + numeros::curto(E) +
+                              "\nλrel =" + numeros::curto(lambdaRel) + "\nfc0_k =" + numeros::curto(f) +
+                              "\nK=" + numeros::curto(k) + "\nkc=" + numeros::curto(coefKc) +
+                              "\ntensão resistente=" + numeros::curto(resistente) +
+                              "\ntensão solicitante=" + numeros::curto(solicitante) + "\n";
+    std::cout << traco << std::flush;
 
     const double razao = numeros::dividir(solicitante, coefKc * resistente);
     kc.escrever(duasCasas(coefKc));
