@@ -257,3 +257,6 @@ TEST(Desenho, AmostragemDoSetorComecaNoCentro)
 }
 
 }  // namespace
+
+#include "mecanica_dos_solidos/calculos/Constantes.hpp"
+static_assert(mecanica_dos_solidos::radiano == std::numbers::pi / 180);
