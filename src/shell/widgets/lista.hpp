@@ -1,0 +1,41 @@
+#pragma once
+// Drop-down list (Tk's combobox).
+//
+//   auto* c = new widgets::Lista(widgets::Lista::Modo::Editavel, parent);
+//   c->addItems({"Pontual", "Distribuído"});
+//   connect(c, &widgets::Lista::selecionado, this, [=] { combo1(); });
+//   c->texto();   // what the list shows, compared exactly with the items
+//
+// `selecionado` fires only when the user picks an item from the popup. Typed text is
+// never completed, never inserted as an item, never turned into a selection by Enter,
+// and the wheel or arrow keys never change the value behind the user's back.
+// Modo::SomenteLeitura: the user can only pick; setEnabled(false) disables.
+#include <QComboBox>
+
+namespace widgets {
+
+class Lista : public QComboBox {
+    Q_OBJECT
+public:
+    enum class Modo { Editavel, SomenteLeitura };
+
+    explicit Lista(Modo modo = Modo::Editavel, QWidget* pai = nullptr);
+
+    QString texto() const { return currentText(); }
+    // Shows `t` without raising `selecionado` (an item's text selects that item).
+    void setTexto(const QString& t);
+
+signals:
+    void selecionado(int indice);
+
+protected:
+    bool eventFilter(QObject* alvo, QEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void wheelEvent(QWheelEvent* e) override;
+
+private:
+    bool filtrarTecla(QKeyEvent* e);
+    Modo modo_;
+};
+
+}  // namespace widgets
