@@ -10,12 +10,19 @@
 #include <array>
 #include <optional>
 
-class QAbstractButton;
-class QCheckBox;
 class QLabel;
-class QLineEdit;
-class QPushButton;
 class QWidget;
+
+namespace widgets {
+class Botao;
+class Caixa;
+class Entrada;
+class GrupoRadio;
+class Mostrador;
+class MolduraRotulo;
+class Radio;
+class RotuloImagem;
+}  // namespace widgets
 
 namespace mecanica_dos_solidos {
 
@@ -56,30 +63,34 @@ public:
 
     struct Linha {
         QWidget* Frame = nullptr;
-        QCheckBox* v = nullptr;
-        std::array<QAbstractButton*, 14> TRadiobutton{};  // shape codes 1..14
-        QAbstractButton* TRadiobutton0 = nullptr;           // clearing button, never shown
-        QLineEdit* ex = nullptr;
-        QLineEdit* ey = nullptr;
-        QLineEdit* er = nullptr;
-        QLineEdit* el = nullptr;
-        QLineEdit* ea = nullptr;
-        QString rb;  // chosen shape code as text, empty when none
-        QString vv() const;  // "1" when the check box is ticked, else "0"
+        widgets::Caixa* v = nullptr;
+        std::array<widgets::Radio*, 14> TRadiobutton{};  // shape codes 1..14
+        widgets::Radio* TRadiobutton0 = nullptr;         // clearing button, never shown
+        widgets::Entrada* ex = nullptr;
+        widgets::Entrada* ey = nullptr;
+        widgets::Entrada* er = nullptr;
+        widgets::Entrada* el = nullptr;
+        widgets::Entrada* ea = nullptr;
+        widgets::GrupoRadio* rbGrupo = nullptr;
+        QString rb() const;  // chosen shape code as text ("1".."14"), empty when none
+        QString vv() const;  // "1" when the check box is ticked (hollow), else "0"
     };
     std::array<Linha, kLinhas> linhas;
-    std::array<QLabel*, 5> u{};  // u1..u5
 
-    QPushButton* plotar = nullptr;
-    QPushButton* botaoResetar0 = nullptr;  // objectName "resetar0"
-    QPushButton* botaoResetar1 = nullptr;  // objectName "resetar1"
+    QLabel* v = nullptr;  // header captions and pictures
+    std::array<widgets::RotuloImagem*, 14> f{};
+    std::array<QLabel*, 5> w{};  // w1..w5
+    widgets::MolduraRotulo* Labelframe1 = nullptr;
+    widgets::Botao* plotar = nullptr;
+    widgets::Botao* botaoResetar0 = nullptr;  // objectName "resetar0"
+    widgets::Botao* botaoResetar1 = nullptr;  // objectName "resetar1"
+    std::array<QLabel*, 5> t{};               // t1..t5
+    std::array<widgets::Mostrador*, 5> u{};   // u1..u5
 
 private:
-    QWidget* aba_;
-    void construirCabecalho();
-    void construirLinha(int i);
-    void construirResultados();
-    void escolherForma(int i, int codigo);
+    void construirCabecalho(QWidget* aba);
+    void construirLinha(QWidget* aba, int i);
+    void construirResultados(QWidget* aba);
     cgmi::Linhas lerLinhas() const;
 };
 

@@ -3,11 +3,12 @@
 #include "mecanica_dos_solidos/abas/TextosSobre.hpp"
 #include "shell/estilo.hpp"
 #include "shell/resource_path.hpp"
+#include "shell/widgets/botao.hpp"
 #include "shell/widgets/posicionamento.hpp"
+#include "shell/widgets/rotulos.hpp"
 
 #include <QDesktopServices>
 #include <QFileInfo>
-#include <QImageReader>
 #include <QLabel>
 #include <QPushButton>
 #include <QUrl>
@@ -29,17 +30,11 @@ QLabel* rotulo(QWidget* aba, const char* nome, const QFont& fonte, const char* t
     return l;
 }
 
+// A logo that cannot be read leaves its label empty (one line on stderr).
 QLabel* logo(QWidget* aba, const char* nome, const char* arquivo, widgets::Colocacao onde)
 {
-    auto* l = new QLabel(aba);
+    auto* l = new widgets::RotuloImagem(resource_path(QString::fromLatin1(arquivo)), aba);
     l->setObjectName(QString::fromLatin1(nome));
-    l->setAlignment(Qt::AlignCenter);
-    QImageReader leitor(resource_path(QString::fromLatin1(arquivo)));
-    const QImage imagem = leitor.read();
-    if (imagem.isNull())
-        std::cerr << "Quarvel: " << arquivo << ": " << leitor.errorString().toStdString() << std::endl;
-    else
-        l->setPixmap(QPixmap::fromImage(imagem));
     widgets::colocar(l, onde);
     return l;
 }
@@ -66,14 +61,13 @@ AbaSobre::AbaSobre(QWidget* aba) : QObject(aba)
     Label73 = rotulo(aba, "Label73", estilo::font18(), sobre::kDesenvolvedor1, rel(0.1, 0.65, 0.8, 0.05));
     Label74 = rotulo(aba, "Label74", estilo::font18(), sobre::kDesenvolvedor2, rel(0.1, 0.7, 0.8, 0.05));
 
-    botaoManual = new QPushButton(QString::fromUtf8(sobre::kBotaoManual), aba);
-    botaoManual->setObjectName(QStringLiteral("manual"));
-    botaoManual->setFont(estilo::font14());
-    QPalette p = botaoManual->palette();
-    p.setColor(QPalette::Button, QColor(0xce, 0xbe, 0xd4));
-    p.setColor(QPalette::ButtonText, Qt::black);
-    p.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(0xa3, 0xa3, 0xa3));
-    botaoManual->setPalette(p);
+    auto* botao = new widgets::Botao(QString::fromUtf8(sobre::kBotaoManual), aba);
+    botao->setObjectName(QStringLiteral("manual"));
+    botao->setFont(estilo::font14());
+    widgets::CoresBotao cores;
+    cores.fundo = QColor(0xce, 0xbe, 0xd4);
+    botao->setCores(cores);
+    botaoManual = botao;
     widgets::colocar(botaoManual, rel(0.375, 0.85, 0.25, 0.1));
     connect(botaoManual, &QPushButton::clicked, this, [this] { manual(); });
 }
