@@ -41,7 +41,7 @@ protected:
 private:
     void atualizarMargens();
 
-    QLabel* titulo_;
+    QLabel* titulo_ = nullptr;
     int borda_ = 2;
     Relevo relevo_ = Relevo::Sulco;
 };

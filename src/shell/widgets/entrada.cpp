@@ -1,0 +1,66 @@
+#include "shell/widgets/entrada.hpp"
+
+#include "shell/estilo.hpp"
+
+namespace widgets {
+
+namespace {
+
+// A font that every attribute is set on, so the application default font (which the
+// windows change at run time) never resolves into it.
+QFont fonteFixada(QFont f)
+{
+    f.setResolveMask(QFont::AllPropertiesResolved);
+    return f;
+}
+
+}  // namespace
+
+Entrada::Entrada(QWidget* pai) : QLineEdit(pai)
+{
+    setFont(fonteFixada(estilo::faceEntrada()));
+    setAlignment(Qt::AlignCenter);
+    QPalette p = palette();
+    for (auto g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        p.setColor(g, QPalette::Base, Qt::white);
+        p.setColor(g, QPalette::Highlight, QColor(0xc4, 0xc4, 0xc4));
+        p.setColor(g, QPalette::HighlightedText, Qt::black);
+    }
+    for (auto g : {QPalette::Active, QPalette::Inactive})
+        p.setColor(g, QPalette::Text, Qt::black);
+    p.setColor(QPalette::Disabled, QPalette::Text, QColor(0xa3, 0xa3, 0xa3));
+    setPalette(p);
+}
+
+void Entrada::setText(const QString& texto)
+{
+    if (isEnabled())
+        QLineEdit::setText(texto);
+}
+
+void Entrada::clear()
+{
+    if (isEnabled())
+        QLineEdit::clear();
+}
+
+void Entrada::insert(const QString& texto)
+{
+    if (isEnabled())
+        QLineEdit::insert(texto);
+}
+
+void Entrada::setFocoPorTab(bool sim)
+{
+    setFocusPolicy(sim ? Qt::StrongFocus : Qt::ClickFocus);
+}
+
+void Entrada::setFundo(const QColor& cor)
+{
+    QPalette p = palette();
+    for (auto g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        p.setColor(g, QPalette::Base, cor);
+    setPalette(p);
+}
+
+}  // namespace widgets

@@ -1,0 +1,88 @@
+#include "shell/widgets/lista.hpp"
+
+#include "shell/estilo.hpp"
+
+#include <QAbstractItemView>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QWheelEvent>
+
+namespace widgets {
+
+Lista::Lista(Modo modo, QWidget* pai) : QComboBox(pai), modo_(modo)
+{
+    QFont f = estilo::faceEntrada();
+    f.setResolveMask(QFont::AllPropertiesResolved);
+    setFont(f);
+    view()->setFont(f);
+    if (modo == Modo::Editavel) {
+        setEditable(true);
+        // Qt completes inline, case-insensitively, and inserts typed text as an item.
+        setCompleter(nullptr);
+        setInsertPolicy(QComboBox::NoInsert);
+        lineEdit()->installEventFilter(this);
+    }
+    // Only a pick from the popup reaches here once the keys below are filtered.
+    connect(this, &QComboBox::activated, this, &Lista::selecionado);
+}
+
+void Lista::setTexto(const QString& t)
+{
+    const int i = findText(t, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (i >= 0)
+        setCurrentIndex(i);
+    if (modo_ == Modo::Editavel)
+        setEditText(t);
+}
+
+bool Lista::filtrarTecla(QKeyEvent* e)
+{
+    switch (e->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return true;  // no insertion, no selection event
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+        // Arrows would step through the items and raise the selection event: open the
+        // popup instead, where an item is picked.
+        if (e->key() == Qt::Key_Down || (e->modifiers() & Qt::AltModifier))
+            showPopup();
+        return true;
+    case Qt::Key_Home:
+    case Qt::Key_End:
+        return modo_ == Modo::SomenteLeitura;
+    default:
+        break;
+    }
+    // A read-only list ignores typing (Qt would jump to a matching item and select it).
+    if (modo_ == Modo::SomenteLeitura && !e->text().isEmpty() && e->key() != Qt::Key_Space
+        && e->key() != Qt::Key_Tab && e->key() != Qt::Key_Backtab && e->key() != Qt::Key_Escape)
+        return true;
+    return false;
+}
+
+bool Lista::eventFilter(QObject* alvo, QEvent* e)
+{
+    if (alvo == lineEdit() && e->type() == QEvent::KeyPress && filtrarTecla(static_cast<QKeyEvent*>(e)))
+        return true;
+    return QComboBox::eventFilter(alvo, e);
+}
+
+void Lista::keyPressEvent(QKeyEvent* e)
+{
+    if (filtrarTecla(e)) {
+        e->accept();
+        return;
+    }
+    QComboBox::keyPressEvent(e);
+}
+
+void Lista::wheelEvent(QWheelEvent* e)
+{
+    // The wheel would step through the items and raise the selection event.
+    e->ignore();
+}
+
+}  // namespace widgets

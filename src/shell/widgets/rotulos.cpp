@@ -1,0 +1,50 @@
+#include "shell/widgets/rotulos.hpp"
+
+#include <QFileInfo>
+#include <QImageReader>
+#include <QPixmap>
+#include <cstdio>
+
+namespace widgets {
+
+Mostrador::Mostrador(const QFont& fonte, QWidget* pai) : QLabel(pai)
+{
+    QFont f = fonte;
+    f.setResolveMask(QFont::AllPropertiesResolved);
+    setFont(f);
+    setAutoFillBackground(true);
+    setAlignment(Qt::AlignCenter);
+    QPalette p = palette();
+    for (auto g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        p.setColor(g, QPalette::Window, Qt::black);
+        p.setColor(g, QPalette::WindowText, QColor(QString::fromLatin1(corMostrador)));
+    }
+    setPalette(p);
+}
+
+RotuloImagem::RotuloImagem(QWidget* pai) : QLabel(pai)
+{
+    setAlignment(Qt::AlignCenter);
+}
+
+RotuloImagem::RotuloImagem(const QString& caminho, QWidget* pai) : RotuloImagem(pai)
+{
+    carregar(caminho);
+}
+
+bool RotuloImagem::carregar(const QString& caminho)
+{
+    QImageReader leitor(caminho);
+    const QImage imagem = leitor.read();
+    if (imagem.isNull()) {
+        clear();
+        std::fprintf(stderr, "imagem: não foi possível ler %s: %s\n", caminho.toLocal8Bit().constData(),
+                     leitor.errorString().toLocal8Bit().constData());
+        std::fflush(stderr);
+        return false;
+    }
+    setPixmap(QPixmap::fromImage(imagem));
+    return true;
+}
+
+}  // namespace widgets
