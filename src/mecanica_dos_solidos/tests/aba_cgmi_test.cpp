@@ -1,5 +1,6 @@
 #include "mecanica_dos_solidos/abas/AbaCGMI.hpp"
 #include "shell/launcher/Quarvel.hpp"
+#include "shell/resource_path.hpp"
 #include "shell/plot/ensaio.hpp"
 #include "shell/plot/janela.hpp"
 #include "shell/widgets/entrada.hpp"
@@ -7,6 +8,7 @@
 #include "shell/widgets/rotulos.hpp"
 
 #include <QCheckBox>
+#include <QFile>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -81,8 +83,24 @@ private:
         return {i, 1, false, x, y, "", l, a};
     }
 
+    // A picture spoilt for one test, put back afterwards (also after an aborted run).
+    static QString figuraEstragada() { return resource_path(QStringLiteral("error/q3.png")); }
+    static void restaurarFigura()
+    {
+        const QString copia = figuraEstragada() + QStringLiteral(".bak");
+        if (QFile::exists(copia)) {
+            QFile::remove(figuraEstragada());
+            QFile::rename(copia, figuraEstragada());
+        }
+    }
+
 private slots:
-    void initTestCase() { shell::prepararAplicacao(); }
+    void initTestCase()
+    {
+        shell::prepararAplicacao();
+        restaurarFigura();
+    }
+    void cleanupTestCase() { restaurarFigura(); }
     void init()
     {
         raiz = shell::construirRaiz(QSize(1920, 1080));
@@ -117,6 +135,29 @@ private slots:
         for (int k = 1; k <= 14; ++k)
             QVERIFY(!aba->findChild<widgets::RotuloImagem*>(QStringLiteral("f%1").arg(k))->pixmap().isNull());
         QCOMPARE(botao("plotar")->text(), QStringLiteral("Calcular e\nPlotar Figura"));
+    }
+
+    // An unreadable picture leaves its label empty; the window is built and computes.
+    void figuraIlegivelNaoImpedeAJanela()
+    {
+        delete raiz;
+        QVERIFY(QFile::rename(figuraEstragada(), figuraEstragada() + QStringLiteral(".bak")));
+        {
+            QFile lixo(figuraEstragada());
+            QVERIFY(lixo.open(QIODevice::WriteOnly));
+            lixo.write("not a picture");
+        }
+        raiz = shell::construirRaiz(QSize(1920, 1080));
+        raiz->show();
+        raiz->findChild<QPushButton*>(QStringLiteral("botao_mec_solidos"))->click();
+        restaurarFigura();
+        aba = raiz->findChild<QWidget*>(QStringLiteral("TNotebook1_t0"));
+        QVERIFY(aba);
+        QVERIFY(aba->findChild<widgets::RotuloImagem*>(QStringLiteral("f13"))->pixmap().isNull());
+        QVERIFY(!aba->findChild<widgets::RotuloImagem*>(QStringLiteral("f14"))->pixmap().isNull());
+        preencher(retangulo(1, "1", "2", "2", "4"));
+        plotar();
+        QCOMPARE(leituras()[0], QStringLiteral("8.00000000"));
     }
 
     // Rows follow one another without gaps from 0.09 of the tab down to the results frame.
