@@ -1,0 +1,199 @@
+#include "shell/pagina/Criar.hpp"
+
+#include "shell/estilo.hpp"
+
+#include <QApplication>
+#include <QGridLayout>
+#include <QLabel>
+#include <QTabWidget>
+#include <QVBoxLayout>
+#include <cstdio>
+
+namespace pagina {
+
+namespace {
+
+QFont fixada(QFont f)
+{
+    f.setResolveMask(QFont::AllPropertiesResolved);
+    return f;
+}
+
+void fundo(QWidget* w, const QColor& cor)
+{
+    QPalette p = w->palette();
+    p.setColor(QPalette::Window, cor);
+    w->setPalette(p);
+    w->setAutoFillBackground(true);
+}
+
+// Tk's pack into a column: `padx` on both sides, `pady` above and below; `preenche`
+// fills the width and shares the spare height (expand); otherwise natural size with
+// the given alignment.
+void empacotar(QVBoxLayout* coluna, QWidget* w, int padx, int pady, bool preenche, Qt::Alignment alinhamento)
+{
+    if (pady > 0)
+        coluna->addSpacing(pady);
+    auto* linha = new QHBoxLayout;
+    linha->setContentsMargins(padx, 0, padx, 0);
+    linha->setSpacing(0);
+    if (preenche) {
+        // Like pack's expand: each filler keeps its requested size and the spare
+        // height is shared equally (stretch factors would ignore the requests).
+        w->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+        linha->addWidget(w);
+    } else {
+        linha->addWidget(w, 0, alinhamento);
+    }
+    coluna->addLayout(linha);
+    if (pady > 0)
+        coluna->addSpacing(pady);
+}
+
+QVBoxLayout* coluna(QWidget* w)
+{
+    auto* l = new QVBoxLayout(w);
+    l->setContentsMargins(0, 0, 0, 0);
+    l->setSpacing(0);
+    return l;
+}
+
+}  // namespace
+
+Esqueleto criarEsqueleto(QTabWidget* notebook, const Variante& v)
+{
+    Esqueleto s;
+    estilo::aplicarFontePadrao();
+    s.defaultFont = QApplication::font();
+
+    s.frame_principal = new QWidget(notebook);
+    s.frame_principal->setObjectName(QStringLiteral("frame_principal"));
+    fundo(s.frame_principal, estilo::_bgcolor);
+    notebook->addTab(s.frame_principal, QString());
+    if (v.indice < 0 || v.indice >= notebook->count())
+        std::fprintf(stderr, "criarEsqueleto: o caderno não tem a aba %d\n", v.indice);
+    else
+        notebook->setTabText(v.indice, v.titulo);
+    QVBoxLayout* pagina = coluna(s.frame_principal);
+    pagina->setContentsMargins(3, 3, 3, 3);
+
+    if (!v.cabecalho.isEmpty()) {
+        s.cabecalho = new QLabel(v.cabecalho, s.frame_principal);
+        s.cabecalho->setObjectName(QStringLiteral("cabecalho"));
+        s.cabecalho->setFont(fixada(QFont(QStringLiteral("Helvetica"), 12, QFont::Bold)));
+        fundo(s.cabecalho, estilo::_bgcolor);
+        empacotar(pagina, s.cabecalho, 0, 10, false, Qt::AlignHCenter);
+    }
+
+    s.tela_dados = new widgets::MolduraRotulo(QStringLiteral("Dados de entrada"), s.frame_principal);
+    s.tela_dados->setObjectName(QStringLiteral("tela_dados"));
+    s.tela_dados->setCorTitulo(Qt::black);
+    s.tela_dados->setFundo(estilo::_bgcolor);
+    const bool preenche = v.dados == DisposicaoDados::Preenche;
+    empacotar(pagina, s.tela_dados, v.padDados, v.padDados + v.padDadosVertical, preenche, Qt::AlignHCenter);
+
+    s.layout_dados = coluna(s.tela_dados);
+    if (v.espacadores)
+        s.layout_dados->addSpacing(2 * v.espacoEspacador);
+    s.conteudo = new QWidget(s.tela_dados);
+    s.conteudo->setObjectName(QStringLiteral("conteudo"));
+    s.layout_dados->addWidget(s.conteudo, preenche ? 1 : 0);
+    s.grade = new QGridLayout(s.conteudo);
+    s.grade->setContentsMargins(0, 0, 0, 0);
+    s.grade->setSpacing(0);
+    s.grade->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    if (v.espacadores)
+        s.layout_dados->addSpacing(20);
+
+    if (v.botaoCalcular) {
+        s.botao_calcular = new widgets::Botao(QString(), s.frame_principal);
+        s.botao_calcular->setObjectName(QStringLiteral("botao_calcular"));
+        configureBtCalcular(s.botao_calcular);
+        empacotar(pagina, s.botao_calcular, 0, 0, false, Qt::AlignLeft | Qt::AlignTop);
+    }
+
+    s.frame_resultados = new widgets::MolduraRotulo(QStringLiteral("Resultados"), s.frame_principal);
+    s.frame_resultados->setObjectName(QStringLiteral("frame_resultados"));
+    s.frame_resultados->setCorTitulo(Qt::black);
+    if (v.resultadoBranco)
+        s.frame_resultados->setFundo(Qt::white);
+    empacotar(pagina, s.frame_resultados, 20, 0, true, {});
+    s.layout_resultados = coluna(s.frame_resultados);
+    if (v.linhasTexto > 0) {
+        s.text_resultados = new widgets::AreaTexto(80, v.linhasTexto, s.frame_resultados);
+        s.text_resultados->setObjectName(QStringLiteral("text_resultados"));
+        s.layout_resultados->addWidget(s.text_resultados, 0, Qt::AlignHCenter | Qt::AlignTop);
+    }
+    s.layout_resultados->addStretch(1);
+    return s;
+}
+
+QLabel* legenda(const QString& texto, QWidget* pai)
+{
+    auto* l = new QLabel(texto, pai);
+    fundo(l, estilo::_bgcolor);
+    l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    return l;
+}
+
+void linhaDeEntrada(QGridLayout* grade, int linha, QWidget* legenda, QWidget* campo)
+{
+    // Paddings become margins of the cell's widget: 20 x 3 for the caption, 5 x 3 for the field.
+    if (legenda) {
+        legenda->setContentsMargins(20, 3, 20, 3);
+        grade->addWidget(legenda, linha, 0, Qt::AlignLeft | Qt::AlignVCenter);
+    }
+    if (campo) {
+        auto* celula = new QWidget(grade->parentWidget());
+        auto* l = new QHBoxLayout(celula);
+        l->setContentsMargins(5, 3, 5, 3);
+        l->addWidget(campo);
+        grade->addWidget(celula, linha, 1);
+    }
+}
+
+QLabel* nota(const QString& texto, QWidget* pai)
+{
+    auto* l = legenda(texto, pai);
+    QPalette p = l->palette();
+    p.setColor(QPalette::WindowText, QColor(0x80, 0x80, 0x80));
+    l->setPalette(p);
+    return l;
+}
+
+void configureEntry(widgets::Entrada* entry, QGridLayout* grade)
+{
+    entry->setFont(fixada(estilo::faceEntrada()));
+    entry->setAlignment(Qt::AlignCenter);
+    entry->setFundo(Qt::white);
+    QPalette p = entry->palette();
+    for (auto g : {QPalette::Active, QPalette::Inactive}) {
+        p.setColor(g, QPalette::Text, Qt::black);
+        p.setColor(g, QPalette::Highlight, QColor(0xc4, 0xc4, 0xc4));
+        p.setColor(g, QPalette::HighlightedText, Qt::black);
+    }
+    p.setColor(QPalette::Disabled, QPalette::Text, QColor(0xa3, 0xa3, 0xa3));
+    entry->setPalette(p);
+    if (grade)
+        linhaDeEntrada(grade, 1, nullptr, entry);
+}
+
+void configureFrameDados(widgets::MolduraRotulo* frame)
+{
+    frame->setRelevo(widgets::MolduraRotulo::Relevo::Sulco);
+    frame->setLarguraBorda(3);
+    frame->setFonteTitulo(fixada(estilo::font9()));
+    frame->setFundo(estilo::_bgcolor);
+}
+
+void configureBtCalcular(QAbstractButton* botao_calcular)
+{
+    botao_calcular->setText(QStringLiteral("Calcular"));
+    botao_calcular->setFont(fixada(estilo::font12()));
+    widgets::colorirBotao(botao_calcular, {.fundo = QColor(0xa0, 0xe8, 0xaa),
+                                           .fundoPressionado = estilo::_bgcolor,
+                                           .texto = Qt::black,
+                                           .textoDesabilitado = QColor(0xa3, 0xa3, 0xa3)});
+}
+
+}  // namespace pagina
