@@ -1,0 +1,288 @@
+#include "shell/plot/barra.hpp"
+
+#include "shell/plot/figura.hpp"
+
+#include <QAction>
+#include <cstdio>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QDoubleSpinBox>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <qcustomplot.h>
+
+namespace plot {
+
+namespace {
+
+std::vector<Ferramenta> padrao()
+{
+    return {Ferramenta::Home, Ferramenta::Back, Ferramenta::Forward, Ferramenta::Pan,
+            Ferramenta::Zoom, Ferramenta::Subplots, Ferramenta::Save};
+}
+
+// The process-wide list the next toolbar is built from.
+std::vector<Ferramenta>& listaAtual()
+{
+    static std::vector<Ferramenta> lista = padrao();
+    return lista;
+}
+
+bool& listaReduzida()
+{
+    static bool reduzida = false;
+    return reduzida;
+}
+
+}  // namespace
+
+QString BarraNavegacao::nome(Ferramenta f)
+{
+    switch (f) {
+    case Ferramenta::Home: return QStringLiteral("Home");
+    case Ferramenta::Back: return QStringLiteral("Back");
+    case Ferramenta::Forward: return QStringLiteral("Forward");
+    case Ferramenta::Pan: return QStringLiteral("Pan");
+    case Ferramenta::Zoom: return QStringLiteral("Zoom");
+    case Ferramenta::Subplots: return QStringLiteral("Subplots");
+    case Ferramenta::Save: return QStringLiteral("Save");
+    }
+    return {};
+}
+
+QString BarraNavegacao::dica(Ferramenta f)
+{
+    switch (f) {
+    case Ferramenta::Home: return QStringLiteral("Reset original view");
+    case Ferramenta::Back: return QStringLiteral("Back to previous view");
+    case Ferramenta::Forward: return QStringLiteral("Forward to next view");
+    case Ferramenta::Pan: return QStringLiteral("Left button pans, Right button zooms\nx/y fixes axis, CTRL fixes aspect");
+    case Ferramenta::Zoom: return QStringLiteral("Zoom to rectangle\nx/y fixes axis");
+    case Ferramenta::Subplots: return QStringLiteral("Configure subplots");
+    case Ferramenta::Save: return QStringLiteral("Save the figure");
+    }
+    return {};
+}
+
+std::vector<Ferramenta> BarraNavegacao::ferramentasAtuais() { return listaAtual(); }
+
+void BarraNavegacao::usarSubplotsESalvar()
+{
+    listaAtual() = {Ferramenta::Subplots, Ferramenta::Save};
+    listaReduzida() = true;
+}
+
+void BarraNavegacao::restaurarPadrao()
+{
+    listaAtual() = padrao();
+    listaReduzida() = false;
+}
+
+BarraNavegacao::BarraNavegacao(Figura* figura, QWidget* pai)
+    : QToolBar(pai), figura_(figura), ferramentas_(listaAtual())
+{
+    setObjectName(QStringLiteral("barra_navegacao"));
+    setMovable(false);
+    setFloatable(false);
+    setToolButtonStyle(Qt::ToolButtonTextOnly);
+    setAutoFillBackground(true);
+    const bool separadores = !listaReduzida();
+    for (Ferramenta f : ferramentas_) {
+        if (separadores && (f == Ferramenta::Pan || f == Ferramenta::Subplots))
+            addSeparator();
+        QAction* a = addAction(nome(f));
+        a->setToolTip(dica(f));
+        a->setObjectName(nome(f));
+        acoes_.push_back(a);
+        switch (f) {
+        case Ferramenta::Home: connect(a, &QAction::triggered, this, [this] { home(); }); break;
+        case Ferramenta::Back: connect(a, &QAction::triggered, this, [this] { voltar(); }); break;
+        case Ferramenta::Forward: connect(a, &QAction::triggered, this, [this] { avancar(); }); break;
+        case Ferramenta::Pan:
+            a->setCheckable(true);
+            connect(a, &QAction::toggled, this, [this](bool on) { pan(on); });
+            break;
+        case Ferramenta::Zoom:
+            a->setCheckable(true);
+            connect(a, &QAction::toggled, this, [this](bool on) { zoom(on); });
+            break;
+        case Ferramenta::Subplots: connect(a, &QAction::triggered, this, [this] { configurarSubplots(); }); break;
+        case Ferramenta::Save: connect(a, &QAction::triggered, this, [this] { salvar(); }); break;
+        }
+    }
+    if (figura_) {
+        QCustomPlot* g = figura_->grafico();
+        // A finished pan or zoom is a new view in the history.
+        connect(g, &QCustomPlot::mousePress, this, [this] {
+            if (historico_.empty())
+                guardarVista();
+        });
+        connect(g, &QCustomPlot::mouseRelease, this, [this] {
+            QAction* p = acao(Ferramenta::Pan);
+            QAction* z = acao(Ferramenta::Zoom);
+            if ((p && p->isChecked()) || (z && z->isChecked()))
+                guardarVista();
+        });
+    }
+}
+
+QAction* BarraNavegacao::acao(Ferramenta f) const
+{
+    for (size_t i = 0; i < ferramentas_.size(); ++i)
+        if (ferramentas_[i] == f)
+            return acoes_[i];
+    return nullptr;
+}
+
+void BarraNavegacao::guardarVista()
+{
+    if (!figura_)
+        return;
+    Vista v;
+    for (Eixos* e : figura_->paineis()) {
+        v.x.push_back(e->xlim());
+        v.y.push_back(e->ylim());
+    }
+    if (posicao_ >= 0 && posicao_ < static_cast<int>(historico_.size())) {
+        const Vista& atual = historico_[posicao_];
+        if (atual.x == v.x && atual.y == v.y)
+            return;
+    }
+    historico_.resize(posicao_ + 1);
+    historico_.push_back(v);
+    posicao_ = static_cast<int>(historico_.size()) - 1;
+    for (Eixos* e : figura_->paineis())
+        e->setVistaNavegada(true);
+}
+
+void BarraNavegacao::aplicarVista(int i)
+{
+    if (!figura_ || i < 0 || i >= static_cast<int>(historico_.size()))
+        return;
+    posicao_ = i;
+    const auto ps = figura_->paineis();
+    for (size_t k = 0; k < ps.size() && k < historico_[i].x.size(); ++k) {
+        ps[k]->setVistaNavegada(true);
+        ps[k]->eixoX()->setRange(historico_[i].x[k].first, historico_[i].x[k].second);
+        ps[k]->eixoY()->setRange(historico_[i].y[k].first, historico_[i].y[k].second);
+    }
+    figura_->desenhar();
+}
+
+void BarraNavegacao::home()
+{
+    if (!figura_)
+        return;
+    for (Eixos* e : figura_->paineis())
+        e->setVistaNavegada(false);
+    figura_->grafico()->replot();
+    guardarVista();
+}
+
+void BarraNavegacao::voltar() { aplicarVista(posicao_ - 1); }
+void BarraNavegacao::avancar() { aplicarVista(posicao_ + 1); }
+
+void BarraNavegacao::pan(bool ligado)
+{
+    if (!figura_)
+        return;
+    QCustomPlot* g = figura_->grafico();
+    if (ligado) {
+        if (QAction* z = acao(Ferramenta::Zoom))
+            z->setChecked(false);
+        g->setSelectionRectMode(QCP::srmNone);
+    }
+    g->setInteraction(QCP::iRangeDrag, ligado);
+}
+
+void BarraNavegacao::zoom(bool ligado)
+{
+    if (!figura_)
+        return;
+    QCustomPlot* g = figura_->grafico();
+    if (ligado)
+        if (QAction* p = acao(Ferramenta::Pan))
+            p->setChecked(false);
+    g->setSelectionRectMode(ligado ? QCP::srmZoom : QCP::srmNone);
+}
+
+QWidget* BarraNavegacao::configurarSubplots()
+{
+    if (!figura_)
+        return nullptr;
+    auto* d = new QDialog(this);
+    d->setAttribute(Qt::WA_DeleteOnClose);
+    d->setWindowTitle(QStringLiteral("Subplot configuration tool"));
+    d->setObjectName(QStringLiteral("configurar_subplots"));
+    auto* form = new QFormLayout(d);
+    const Margens inicial = figura_->margens();
+    struct Campo {
+        const char* nome;
+        double Margens::*membro;
+    };
+    const Campo campos[] = {{"top", &Margens::top},       {"bottom", &Margens::bottom}, {"left", &Margens::left},
+                            {"right", &Margens::right},   {"hspace", &Margens::hspace}, {"wspace", &Margens::wspace}};
+    QPointer<Figura> fig = figura_;
+    std::vector<QDoubleSpinBox*> caixas;
+    for (const Campo& c : campos) {
+        auto* caixa = new QDoubleSpinBox(d);
+        caixa->setObjectName(QLatin1String(c.nome));
+        caixa->setLocale(QLocale::c());
+        caixa->setDecimals(3);
+        caixa->setSingleStep(0.01);
+        caixa->setRange(0.0, 1.0);
+        caixa->setValue(inicial.*(c.membro));
+        const auto membro = c.membro;
+        connect(caixa, &QDoubleSpinBox::valueChanged, d, [fig, membro](double v) {
+            if (!fig)
+                return;
+            Margens m = fig->margens();
+            m.*membro = v;
+            fig->setMargens(m);
+        });
+        form->addRow(QLatin1String(c.nome), caixa);
+        caixas.push_back(caixa);
+    }
+    auto* reset = new QPushButton(QStringLiteral("Reset"), d);
+    connect(reset, &QPushButton::clicked, d, [caixas, inicial, campos] {
+        for (size_t i = 0; i < caixas.size(); ++i)
+            caixas[i]->setValue(inicial.*(campos[i].membro));
+    });
+    form->addRow(reset);
+    d->show();
+    return d;
+}
+
+void BarraNavegacao::salvar()
+{
+    if (!figura_)
+        return;
+    auto* d = new QFileDialog(this, QStringLiteral("Save the figure"));
+    d->setAttribute(Qt::WA_DeleteOnClose);
+    d->setAcceptMode(QFileDialog::AcceptSave);
+    const QStringList filtros = {QStringLiteral("Portable Network Graphics (*.png)"),
+                                 QStringLiteral("Portable Document Format (*.pdf)"),
+                                 QStringLiteral("Joint Photographic Experts Group (*.jpg *.jpeg)")};
+    d->setNameFilters(filtros);
+    d->selectFile(QStringLiteral("Figure_1.png"));
+    QPointer<Figura> fig = figura_;
+    connect(d, &QFileDialog::fileSelected, this, [fig, d, filtros](const QString& arquivo) {
+        if (!fig)
+            return;
+        QString caminho = arquivo;
+        const QString sufixo = QFileInfo(caminho).suffix().toLower();
+        if (sufixo != QLatin1String("png") && sufixo != QLatin1String("pdf") && sufixo != QLatin1String("jpg")
+            && sufixo != QLatin1String("jpeg")) {
+            const int i = filtros.indexOf(d->selectedNameFilter());
+            caminho += i == 1 ? QStringLiteral(".pdf") : i == 2 ? QStringLiteral(".jpg") : QStringLiteral(".png");
+        }
+        if (!fig->salvar(caminho))
+            std::fprintf(stderr, "plot: não foi possível salvar %s\n", caminho.toLocal8Bit().constData());
+    });
+    d->open();
+}
+
+}  // namespace plot

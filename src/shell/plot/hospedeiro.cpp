@@ -1,0 +1,76 @@
+#include "shell/plot/hospedeiro.hpp"
+
+#include "shell/plot/barra.hpp"
+#include "shell/plot/figura.hpp"
+
+#include <QEvent>
+
+namespace plot {
+
+namespace {
+
+// Tk's pack at the top of a canvas: natural size, centred, squeezed to the canvas.
+class Empacotador : public QObject {
+public:
+    Empacotador(QWidget* canvas, Figura* figura) : QObject(figura), canvas_(canvas), figura_(figura)
+    {
+        canvas->installEventFilter(this);
+        aplicar();
+    }
+
+    bool eventFilter(QObject* alvo, QEvent* e) override
+    {
+        if (alvo == canvas_ && (e->type() == QEvent::Resize || e->type() == QEvent::Show))
+            aplicar();
+        return false;
+    }
+
+private:
+    void aplicar()
+    {
+        const QSize pedido = figura_->tamanhoPedido();
+        const int w = std::max(1, std::min(pedido.width(), canvas_->width()));
+        const int h = std::max(1, std::min(pedido.height(), canvas_->height()));
+        figura_->setGeometry((canvas_->width() - w) / 2, 0, w, h);
+    }
+
+    QWidget* canvas_;
+    Figura* figura_;
+};
+
+}  // namespace
+
+void retirar(QPointer<Figura>& figura)
+{
+    delete figura.data();
+    figura = nullptr;
+}
+
+void empacotar(QWidget* canvas, Figura* figura)
+{
+    if (figura->parentWidget() != canvas)
+        figura->setParent(canvas);
+    new Empacotador(canvas, figura);
+    figura->show();
+    figura->desenhar();
+}
+
+void colocar(QWidget* canvas, Figura* figura, const widgets::Colocacao& c)
+{
+    if (figura->parentWidget() != canvas)
+        figura->setParent(canvas);
+    widgets::colocar(figura, c);
+    figura->show();
+    figura->desenhar();
+}
+
+BarraNavegacao* barraEm(QWidget* canvas, Figura* figura, const widgets::Colocacao& c)
+{
+    auto* barra = new BarraNavegacao(figura, canvas);
+    widgets::colocar(barra, c);
+    barra->show();
+    barra->raise();
+    return barra;
+}
+
+}  // namespace plot

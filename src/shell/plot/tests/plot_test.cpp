@@ -1,0 +1,507 @@
+// The plot kit: figures, plot windows, embedded figures, the navigation toolbar.
+#include "shell/launcher/Quarvel.hpp"
+#include "shell/plot/barra.hpp"
+#include "shell/plot/cores.hpp"
+#include "shell/plot/ensaio.hpp"
+#include "shell/plot/figura.hpp"
+#include "shell/plot/hospedeiro.hpp"
+#include "shell/plot/janela.hpp"
+#include "shell/plot/patch.hpp"
+
+#include <QApplication>
+#include <QDoubleSpinBox>
+#include <QTemporaryDir>
+#include <QTest>
+#include <qcustomplot.h>
+
+#include <cmath>
+#include <stdexcept>
+
+using namespace plot;
+
+class PlotTest : public QObject {
+    Q_OBJECT
+
+    static QString pastaImagens()
+    {
+        const QString d = qEnvironmentVariable("QUARVEL_PNG_DIR");
+        return d.isEmpty() ? QDir::tempPath() : d;
+    }
+
+    static bool perto(double a, double b, double tol = 1e-9) { return std::abs(a - b) <= tol * std::max(1.0, std::abs(b)); }
+
+private slots:
+    void initTestCase() { shell::prepararAplicacao(); }
+    void cleanup()
+    {
+        ensaio::fecharJanelas();
+        ensaio::redefinirFerramentas();
+    }
+
+    // ---- colours ----------------------------------------------------------------
+    void cores_data()
+    {
+        QTest::addColumn<QString>("nome");
+        QTest::addColumn<QColor>("esperada");
+        QTest::newRow("g") << "g" << QColor::fromRgbF(0, 0.5, 0);
+        QTest::newRow("y") << "y" << QColor::fromRgbF(0.75, 0.75, 0);
+        QTest::newRow("k") << "k" << QColor(0, 0, 0);
+        QTest::newRow("C0") << "C0" << QColor(0x1f, 0x77, 0xb4);
+        QTest::newRow("C1") << "C1" << QColor(0xff, 0x7f, 0x0e);
+        QTest::newRow("pink") << "pink" << QColor(0xff, 0xc0, 0xcb);
+        QTest::newRow("lightgray") << "lightgray" << QColor(0xd3, 0xd3, 0xd3);
+        QTest::newRow("lightgrey") << "lightgrey" << QColor(0xd3, 0xd3, 0xd3);
+        QTest::newRow("orange") << "orange" << QColor(0xff, 0xa5, 0x00);
+        QTest::newRow("hex") << "#ffa3af" << QColor(0xff, 0xa3, 0xaf);
+        QTest::newRow("tab:green") << "tab:green" << QColor(0x2c, 0xa0, 0x2c);
+        QTest::newRow("grey level") << "0.5" << QColor::fromRgbF(0.5, 0.5, 0.5);
+    }
+
+    void cores()
+    {
+        QFETCH(QString, nome);
+        QFETCH(QColor, esperada);
+        QCOMPARE(cor(nome).rgb(), esperada.rgb());
+    }
+
+    void mapaDeCores()
+    {
+        const QColor osso = mapaCores(QStringLiteral("bone"), 2.0 / 3);  // entry 170 of 256
+        const double x = 170.0 / 255;
+        QVERIFY(perto(osso.redF(), 0.652778 * x / 0.746032, 1e-3));
+        QVERIFY(osso.blueF() > osso.redF());  // blue-grey
+        QCOMPARE(mapaCores(QStringLiteral("bone"), 0).rgb(), QColor(0, 0, 0).rgb());
+        QCOMPARE(mapaCores(QStringLiteral("bone"), 1).rgb(), QColor(255, 255, 255).rgb());
+        QCOMPARE(mapaCores(QStringLiteral("gray"), 0.5).rgb(), QColor::fromRgbF(128 / 255.0, 128 / 255.0, 128 / 255.0).rgb());
+    }
+
+    void formatos_data()
+    {
+        QTest::addColumn<QString>("formato");
+        QTest::addColumn<QString>("corEsperada");
+        QTest::addColumn<QString>("marcador");
+        QTest::addColumn<QString>("estilo");
+        QTest::newRow("k") << "k" << "k" << "" << "-";
+        QTest::newRow("ob") << "ob" << "b" << "o" << "";
+        QTest::newRow("--r") << "--r" << "r" << "" << "--";
+        QTest::newRow("-o") << "-o" << "" << "o" << "-";
+        QTest::newRow("*g") << "*g" << "g" << "*" << "";
+        QTest::newRow("C3:") << "C3:" << "C3" << "" << ":";
+        QTest::newRow("name") << "red" << "red" << "" << "-";
+    }
+
+    void formatos()
+    {
+        QFETCH(QString, formato);
+        QFETCH(QString, corEsperada);
+        QFETCH(QString, marcador);
+        QFETCH(QString, estilo);
+        const Linha l = fmt(formato);
+        QCOMPARE(l.cor, corEsperada);
+        QCOMPARE(l.marcador, marcador);
+        QCOMPARE(l.estilo, estilo);
+    }
+
+    // ---- figure contents and limits ------------------------------------------------
+    void linhaMantemOrdemEDeixaNaoFinitos()
+    {
+        Figura fig(6.4, 4.8);
+        Eixos& ax = fig.eixos();
+        const std::vector<double> x = {3, 1, 2, NAN, 5, INFINITY, 0};
+        const std::vector<double> y = {0, 1, 2, 3, -4, 1e300 * 1e300, 1};
+        QCPCurve* c = ax.plot(x, y, fmt("k"));
+        // Drawing order kept; each run of non-finite points is one gap.
+        QVector<double> chaves;
+        for (auto it = c->data()->constBegin(); it != c->data()->constEnd(); ++it)
+            chaves << it->key;
+        QCOMPARE(chaves.size(), 7);
+        QCOMPARE(chaves[0], 3.0);
+        QCOMPARE(chaves[1], 1.0);
+        QVERIFY(std::isnan(chaves[3]));
+        QCOMPARE(chaves[4], 5.0);
+        QVERIFY(std::isnan(chaves[5]));
+        QCOMPARE(chaves[6], 0.0);
+        const auto c2 = ensaio::ler(fig);
+        // Limits from the finite points only, with 5 % margins.
+        QVERIFY(perto(c2.paineis[0].xlim.first, -0.25));
+        QVERIFY(perto(c2.paineis[0].xlim.second, 5.25));
+        QVERIFY(perto(c2.paineis[0].ylim.first, -4.3));
+        QVERIFY(perto(c2.paineis[0].ylim.second, 2.3));
+    }
+
+    void escalaAutomatica_data()
+    {
+        QTest::addColumn<int>("caso");
+        QTest::addColumn<double>("x0");
+        QTest::addColumn<double>("x1");
+        QTest::addColumn<double>("y0");
+        QTest::addColumn<double>("y1");
+        QTest::newRow("line + margins 0.1") << 0 << -1.0 << 11.0 << -0.5 << 5.5;
+        QTest::newRow("texts and uncounted discs ignored") << 1 << -0.5 << 10.5 << -0.25 << 5.25;
+        QTest::newRow("fixed limits") << 2 << -3.0 << 3.0 << 0.0 << 1.0;
+        QTest::newRow("one point") << 3 << 1.9 << 2.1 << -0.05 << 0.05;
+        QTest::newRow("patch counts") << 4 << -22.0 << 22.0 << -22.0 << 22.0;
+    }
+
+    void escalaAutomatica()
+    {
+        QFETCH(int, caso);
+        QFETCH(double, x0);
+        QFETCH(double, x1);
+        QFETCH(double, y0);
+        QFETCH(double, y1);
+        Figura fig;
+        Eixos& ax = fig.eixos();
+        switch (caso) {
+        case 0:
+            ax.margens(0.1, 0.1);
+            ax.plot({0, 10}, {0, 5});
+            break;
+        case 1:
+            ax.plot({0, 10}, {0, 5});
+            ax.texto(100, 100, QStringLiteral("longe"));
+            ax.circulo(0, 0, 50, {.cor = "white", .contaEscala = false});
+            break;
+        case 2:
+            ax.plot({0, 10}, {0, 5});
+            ax.limitesX(-3, 3);
+            ax.limitesY(0, 1);
+            break;
+        case 3:
+            ax.plot({2}, {0}, fmt("o"));
+            break;
+        case 4:
+            ax.circulo(0, 0, 20);
+            break;
+        }
+        const auto c = ensaio::ler(fig);
+        QVERIFY2(perto(c.paineis[0].xlim.first, x0, 1e-6), qPrintable(QString::number(c.paineis[0].xlim.first)));
+        QVERIFY2(perto(c.paineis[0].xlim.second, x1, 1e-6), qPrintable(QString::number(c.paineis[0].xlim.second)));
+        QVERIFY2(perto(c.paineis[0].ylim.first, y0, 1e-6), qPrintable(QString::number(c.paineis[0].ylim.first)));
+        QVERIFY2(perto(c.paineis[0].ylim.second, y1, 1e-6), qPrintable(QString::number(c.paineis[0].ylim.second)));
+    }
+
+    void aspectoIgualAposRedimensionar()
+    {
+        QWidget canvas;
+        canvas.resize(900, 700);
+        canvas.show();
+        auto* fig = new Figura(10, 7, 100, &canvas);
+        Eixos& ax = fig->eixos();
+        ax.aspectoIgual();
+        ax.circulo(0, 0, 1, {.cor = "C0"});
+        colocar(&canvas, fig, {.relwidth = 1, .relheight = 1});
+        for (QSize s : {QSize(900, 700), QSize(400, 700), QSize(1200, 300)}) {
+            canvas.resize(s);
+            QCoreApplication::processEvents();
+            fig->grafico()->replot(QCustomPlot::rpImmediateRefresh);
+            QCPAxisRect* r = ax.retanguloEixos();
+            const double porX = (ax.xlim().second - ax.xlim().first) / r->width();
+            const double porY = (ax.ylim().second - ax.ylim().first) / r->height();
+            QVERIFY2(perto(porX, porY, 1e-9), qPrintable(QStringLiteral("%1 %2").arg(porX).arg(porY)));
+            // Never narrower than the data.
+            QVERIFY(ax.xlim().first <= -1.0 && ax.xlim().second >= 1.0);
+            QVERIFY(ax.ylim().first <= -1.0 && ax.ylim().second >= 1.0);
+        }
+    }
+
+    void doisPaineisComRazoes()
+    {
+        Figura fig(10, 10, 100);
+        fig.grade(2, {2, 3}, 0.15);
+        Eixos& dir = fig.painel(1);
+        Eixos& esq = fig.painel(0);
+        esq.plot({0, 1}, {0, -5});
+        dir.plot({0, 7}, {0, -5});
+        ensaio::ler(fig);
+        const QRect a = esq.retanguloEixos()->rect(), b = dir.retanguloEixos()->rect();
+        QVERIFY(a.right() < b.left());
+        QVERIFY(std::abs(double(a.width()) / b.width() - 2.0 / 3) < 0.01);
+        // Spacing is 0.15 of the mean column width.
+        const double media = (a.width() + b.width()) / 2.0;
+        QVERIFY(std::abs((b.left() - a.right() - 1) - 0.15 * media) <= 2);
+        QCOMPARE(a.left(), 125);  // left margin 0.125 of 1000 px
+        QCOMPARE(fig.paineis().size(), size_t(2));
+    }
+
+    void limparMantemMolduraEApaga()
+    {
+        Figura fig;
+        Eixos& ax = fig.eixos();
+        ax.plot({0, 1}, {0, 1});
+        ax.texto(0, 0, QStringLiteral("t"));
+        ax.titulo(QStringLiteral("T"));
+        ax.limitesX(0, 5);
+        ax.limpar();
+        const auto c = ensaio::ler(fig);
+        QCOMPARE(c.paineis[0].plottables, 0);
+        QCOMPARE(c.paineis[0].itens, 0);
+        QVERIFY(c.paineis[0].registros.empty());
+        QCOMPARE(c.paineis[0].titulo, QString());
+    }
+
+    // Every primitive in one figure, written to a PNG to look at.
+    void todasAsPrimitivas()
+    {
+        Figura fig(8, 6, 100);
+        Eixos& ax = fig.eixos();
+        ax.aspectoIgual();
+        ax.grade(true, QStringLiteral("pink"));
+        ax.retangulo(-4, -3, 2, 1.5, {.cor = "#ffa3af", .corBorda = "k"});
+        ax.circulo(3, 2, 1, {.cor = "C2", .corBorda = "k", .rotulo = "círculo"});
+        ax.poligono({{-4, 1}, {-2, 1}, {-3, 3}}, {.cor = "orange", .corBorda = "orange"});
+        ax.cunha({0, 0}, 1.25, 0, 60, {.cor = "yellow", .corBorda = "k"});
+        ax.cunha({0, 0}, 1.25, -30, 0, {.cor = "red", .corBorda = "k"});
+        ax.anel({3, -2}, 1, 0.6, {.cor = "C0"});
+        ax.cunha({-1, -2.5}, 1, 0, 180, {.cor = "m"}, 0.3);  // half ring
+        ax.cunha({1, 3}, 1, 20, 120, {.cor = "c", .corBorda = "k"}, 0.4);  // annular sector
+        ax.seta(-4, -0.5, 0.875, 0, {.largura = 0.02, .larguraCabeca = 0.1, .comprimentoCabeca = 0.125, .cor = "red", .larguraBorda = 1.5});
+        ax.seta(1.5, -0.5, 0, -0.875, {.largura = 0.02, .larguraCabeca = 0.1, .comprimentoCabeca = 0.125, .cor = "red", .larguraBorda = 1.5});
+        ax.plot({-4, -3, -3.5, -2, NAN, -1, 0}, {4, 3.5, 4.2, 3.8, 0, 4, 3.5}, {.cor = "b", .rotulo = "linha com lacuna"});
+        ax.plot({0, 4}, {0, 4 * std::tan(0.5)}, fmt("b"));
+        ax.plot({0}, {0}, fmt("ob"));
+        ax.plot({2, 2.5}, {0, 0}, {.cor = "g", .estilo = "", .marcador = "*", .tamanhoMarcador = 12});
+        ax.plot({-2, 4}, {-3.5, -3.5}, {.cor = "k", .estilo = "--"});
+        ax.axhline(0, fmt("k"));
+        ax.axvline(0, {.cor = "k", .largura = 0.8, .estilo = ":"});
+        ax.texto(0, 0, QStringLiteral("baseline"), {.tamanho = 12, .cor = "b"});
+        ax.texto(3, 2, QStringLiteral("σx = 100.00"), {.familia = "Times New Roman", .tamanho = 14, .ha = "center", .va = "center"});
+        ax.texto(-4, -3, QStringLiteral("τ rotated"), {.tamanho = 10, .rotacao = 30});
+        ax.titulo(QStringLiteral("PLANE STRESS - DIAGRAM $\\sigma_x$"));
+        ax.rotuloX(QStringLiteral("Tempo"));
+        ax.rotuloY(QStringLiteral("Porcentagem de recalque"));
+        ax.legenda();
+        const QString arquivo = pastaImagens() + QStringLiteral("/todas_primitivas.png");
+        QVERIFY(fig.salvar(arquivo));
+        const QImage img(arquivo);
+        QCOMPARE(img.size(), QSize(800, 600));
+        const auto c = ensaio::ler(fig);
+        QCOMPARE(c.paineis[0].textos.size(), 3);
+        QCOMPARE(c.paineis[0].titulo, QStringLiteral("PLANE STRESS - DIAGRAM σx"));
+        QCOMPARE(c.paineis[0].rotuloY, QStringLiteral("Porcentagem de recalque"));
+        // patches, lines: 10 patches + 5 curves
+        QCOMPARE(c.paineis[0].plottables, 15);
+        // The red arrow is painted where its shaft runs.
+        QCPAxisRect* r = ax.retanguloEixos();
+        const QPointF meio(ax.eixoX()->coordToPixel(-3.6), ax.eixoY()->coordToPixel(-0.5));
+        const QColor p = ensaio::imagem(fig).pixelColor(meio.toPoint());
+        QVERIFY2(p.red() > 200 && p.green() < 60, qPrintable(p.name()));
+        Q_UNUSED(r);
+        // The ring has a hole: its centre shows the background.
+        const QPointF buraco(ax.eixoX()->coordToPixel(3.3), ax.eixoY()->coordToPixel(-1.7));
+        QCOMPARE(ensaio::imagem(fig).pixelColor(buraco.toPoint()), QColor(Qt::white));
+        // Layering: the grid lies over the patches (a grid line crosses the green disc).
+        const QPoint sobreDisco(qRound(ax.eixoX()->coordToPixel(2.5)), qRound(ax.eixoY()->coordToPixel(2.6)));
+        const QColor g = ensaio::imagem(fig).pixelColor(sobreDisco);
+        QVERIFY2(g.red() > 150, qPrintable(g.name()));
+    }
+
+    void salvarFormatos_data()
+    {
+        QTest::addColumn<QString>("nome");
+        QTest::addColumn<QByteArray>("assinatura");
+        QTest::newRow("png") << "f.png" << QByteArray("\x89PNG");
+        QTest::newRow("pdf") << "f.pdf" << QByteArray("%PDF");
+        QTest::newRow("jpeg") << "f.jpg" << QByteArray("\xff\xd8");
+    }
+
+    void salvarFormatos()
+    {
+        QFETCH(QString, nome);
+        QFETCH(QByteArray, assinatura);
+        QTemporaryDir dir;
+        Figura fig;
+        fig.eixos().plot({0, 1}, {1, 0});
+        QVERIFY(fig.salvar(dir.filePath(nome)));
+        QFile f(dir.filePath(nome));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QVERIFY(f.read(assinatura.size()) == assinatura);
+    }
+
+    // ---- toolbar -----------------------------------------------------------------
+    void ferramentasAntesEDepois()
+    {
+        Figura fig;
+        QWidget canvas;
+        auto* antes = barraEm(&canvas, &fig, {.relwidth = 1, .relheight = 0.1});
+        const std::vector<Ferramenta> todas = {Ferramenta::Home, Ferramenta::Back, Ferramenta::Forward, Ferramenta::Pan,
+                                               Ferramenta::Zoom, Ferramenta::Subplots, Ferramenta::Save};
+        QVERIFY(antes->ferramentas() == todas);
+        BarraNavegacao::usarSubplotsESalvar();
+        auto* depois = new BarraNavegacao(&fig, &canvas);
+        QVERIFY(antes->ferramentas() == todas);  // built earlier: keeps its tools
+        QVERIFY(depois->ferramentas() == std::vector<Ferramenta>({Ferramenta::Subplots, Ferramenta::Save}));
+        QStringList textos, dicas;
+        for (QAction* a : depois->actions()) {
+            QVERIFY(!a->isSeparator());
+            textos << a->text();
+            dicas << a->toolTip();
+        }
+        QCOMPARE(textos, QStringList({"Subplots", "Save"}));
+        QCOMPARE(dicas, QStringList({"Configure subplots", "Save the figure"}));
+        QCOMPARE(depois->acao(Ferramenta::Home), nullptr);
+        // A plot window built now has the two tools too.
+        auto j = JanelaGrafico::criar();
+        QCOMPARE(j->barra()->ferramentas().size(), size_t(2));
+        ensaio::redefinirFerramentas();
+        QCOMPARE(BarraNavegacao(&fig).ferramentas().size(), size_t(7));
+    }
+
+    void subplotsEditaMargens()
+    {
+        Figura fig;
+        fig.eixos().plot({0, 1}, {0, 1});
+        BarraNavegacao barra(&fig);
+        QWidget* d = barra.configurarSubplots();
+        QVERIFY(d && d->isVisible());
+        auto* left = d->findChild<QDoubleSpinBox*>(QStringLiteral("left"));
+        QVERIFY(left);
+        QCOMPARE(left->value(), 0.125);
+        left->setValue(0.3);
+        QCOMPARE(fig.margens().left, 0.3);
+        ensaio::ler(fig);
+        QCOMPARE(fig.eixos().retanguloEixos()->left(), 192);  // 0.3 of 640 px
+        d->close();
+    }
+
+    void navegacaoHomeBackForward()
+    {
+        Figura fig;
+        fig.eixos().plot({0, 10}, {0, 10});
+        BarraNavegacao barra(&fig);
+        ensaio::ler(fig);
+        const auto inicial = fig.eixos().xlim();
+        // A pan is simulated by moving the range and releasing the mouse in pan mode.
+        barra.acao(Ferramenta::Pan)->setChecked(true);
+        QVERIFY(fig.grafico()->interactions().testFlag(QCP::iRangeDrag));
+        emit fig.grafico()->mousePress(nullptr);
+        fig.eixos().eixoX()->setRange(5, 15);
+        emit fig.grafico()->mouseRelease(nullptr);
+        ensaio::ler(fig);
+        QCOMPARE(fig.eixos().xlim(), std::make_pair(5.0, 15.0));  // the panned view stays on replot
+        barra.voltar();
+        QCOMPARE(fig.eixos().xlim(), inicial);
+        barra.avancar();
+        QCOMPARE(fig.eixos().xlim(), std::make_pair(5.0, 15.0));
+        barra.home();
+        QCOMPARE(fig.eixos().xlim(), inicial);
+        barra.acao(Ferramenta::Zoom)->setChecked(true);
+        QVERIFY(!barra.acao(Ferramenta::Pan)->isChecked());
+        QCOMPARE(fig.grafico()->selectionRectMode(), QCP::srmZoom);
+    }
+
+    // ---- plot windows ------------------------------------------------------------
+    void janelaSoAbreAoMostrar()
+    {
+        try {
+            auto j = JanelaGrafico::criar();
+            j->figura().eixos().plot({0, 1}, {0, 1});
+            throw std::runtime_error("a calculation stops before its show");
+        } catch (const std::exception&) {
+        }
+        QCOMPARE(ensaio::janelasAbertas().size(), 0);
+        auto* a = JanelaGrafico::mostrar(JanelaGrafico::criar());
+        auto* b = JanelaGrafico::mostrar(JanelaGrafico::criar(12, 6));
+        QCOMPARE(ensaio::janelasAbertas().size(), 2);
+        QVERIFY(a->isVisible() && b->isVisible());
+        QCOMPARE(a->windowTitle(), QStringLiteral("Figure 1"));
+        QCOMPARE(b->windowTitle(), QStringLiteral("Figure 2"));
+        QVERIFY(!a->testAttribute(Qt::WA_QuitOnClose));
+        QCOMPARE(a->parentWidget(), nullptr);  // outlives any page
+        QCOMPARE(b->figura().width(), 1200);
+    }
+
+    void depoisDeFecharSoComPaginaViva_data()
+    {
+        QTest::addColumn<bool>("paginaViva");
+        QTest::newRow("page alive") << true;
+        QTest::newRow("page destroyed (Voltar)") << false;
+    }
+
+    void depoisDeFecharSoComPaginaViva()
+    {
+        QFETCH(bool, paginaViva);
+        auto pagina = std::make_unique<QObject>();
+        int passos = 0;
+        auto* j = JanelaGrafico::mostrar(JanelaGrafico::criar());
+        j->aoFechar(pagina.get(), [&] { ++passos; });
+        QCOMPARE(passos, 0);  // showing returned at once: no nested loop
+        if (!paginaViva)
+            pagina.reset();
+        j->close();
+        QCOMPARE(passos, paginaViva ? 1 : 0);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(ensaio::janelasAbertas().size(), 0);
+    }
+
+    void animacaoParaAoFechar()
+    {
+        auto* j = JanelaGrafico::mostrar(JanelaGrafico::criar(12, 6));
+        QVector<int> quadros;
+        bool fim = false;
+        j->animar(3, 1, [&](int i) { quadros << i; }, [&] { fim = true; });
+        QTRY_VERIFY(fim);
+        QCOMPARE(quadros, QVector<int>({0, 1, 2}));
+        QVector<int> outros;
+        j->animar(1000, 1, [&](int i) { outros << i; });
+        QTRY_VERIFY(!outros.isEmpty());
+        QPointer<JanelaGrafico> guarda = j;
+        j->close();
+        const int n = outros.size();
+        QTest::qWait(20);
+        QCOMPARE(outros.size(), n);
+        QVERIFY(!guarda);
+    }
+
+    // ---- embedded figures --------------------------------------------------------
+    void embutidaEncolheNoCanvas_data()
+    {
+        QTest::addColumn<QSize>("canvas");
+        QTest::addColumn<QRect>("esperado");
+        QTest::newRow("smaller canvas") << QSize(500, 300) << QRect(0, 0, 500, 300);
+        QTest::newRow("wider canvas") << QSize(1200, 900) << QRect(100, 0, 1000, 700);
+        QTest::newRow("narrow and tall") << QSize(600, 900) << QRect(0, 0, 600, 700);
+    }
+
+    void embutidaEncolheNoCanvas()
+    {
+        QFETCH(QSize, canvas);
+        QFETCH(QRect, esperado);
+        QWidget c;
+        c.resize(canvas);
+        c.show();
+        QPointer<Figura> fig = new Figura(10, 7, 100, &c);
+        fig->eixos().plot({0, 1}, {0, 1});
+        empacotar(&c, fig);
+        QCOMPARE(fig->geometry(), esperado);
+        QVERIFY(fig->isVisible());
+        QCOMPARE(ensaio::figuraVisivel(&c), fig.data());
+        retirar(fig);
+        QVERIFY(!fig);
+        QCOMPARE(ensaio::figuraVisivel(&c), nullptr);
+    }
+
+    void barraNovaPorCima()
+    {
+        QWidget canvas;
+        canvas.resize(800, 600);
+        canvas.show();
+        QPointer<Figura> primeira = new Figura(10, 7, 100, &canvas);
+        empacotar(&canvas, primeira);
+        auto* b1 = barraEm(&canvas, primeira, {.relwidth = 1, .relheight = 0.09});
+        retirar(primeira);
+        QPointer<Figura> segunda = new Figura(10, 7, 100, &canvas);
+        auto* b2 = barraEm(&canvas, segunda, {.relwidth = 1, .relheight = 0.09});
+        empacotar(&canvas, segunda);
+        QCOMPARE(b2->geometry(), QRect(0, 0, 800, 54));
+        QCOMPARE(b1->geometry(), b2->geometry());
+        // The newest toolbar lies over the older one and over its figure.
+        QWidget* topo = canvas.childAt(400, 20);
+        QVERIFY(topo == b2 || b2->isAncestorOf(topo));
+        b1->home();  // a toolbar whose figure is gone does nothing
+        QCOMPARE(ensaio::figuraVisivel(&canvas), segunda.data());
+    }
+};
+
+QTEST_MAIN(PlotTest)
+#include "plot_test.moc"
