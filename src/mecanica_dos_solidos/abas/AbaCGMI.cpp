@@ -200,7 +200,11 @@ void AbaCGMI::construirResultados(QWidget* aba)
     auto reset = [&](const char* nomeObjeto, const char* texto, double x) {
         auto* b = new widgets::Botao(QString::fromUtf8(texto), lf);
         b->setObjectName(QString::fromLatin1(nomeObjeto));
-        b->setFont(estilo::font11());
+        // The face that stands in for font11 here is wider than the design's light
+        // face: its condensed cut keeps "Resetar Marcadores" inside the button.
+        QFont fonte = estilo::font11();
+        fonte.setStretch(QFont::Condensed);
+        b->setFont(fonte);
         b->setCores(kCorReset);
         b->setFocusPolicy(Qt::NoFocus);
         widgets::colocar(b, rel(x, 0.216, 0.12, {}, {}, 35, fora));
