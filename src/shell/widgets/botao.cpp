@@ -24,18 +24,31 @@ Botao::Botao(const QString& texto, QWidget* pai) : QPushButton(texto, pai)
     setAutoDefault(false);
     setCores({});
     connect(this, &QAbstractButton::pressed, this, [this] { pintar(true); });
-    connect(this, &QAbstractButton::released, this, [this] { pintar(false); });
+    connect(this, &QAbstractButton::released, this, [this] { pintar(underMouse()); });
+}
+
+void Botao::enterEvent(QEnterEvent* e)
+{
+    QPushButton::enterEvent(e);
+    if (isEnabled())
+        pintar(true);
+}
+
+void Botao::leaveEvent(QEvent* e)
+{
+    QPushButton::leaveEvent(e);
+    pintar(isDown());
 }
 
 void Botao::setCores(const CoresBotao& c)
 {
     cores_ = c;
-    pintar(isDown());
+    pintar(isDown() || underMouse());
 }
 
-void Botao::pintar(bool pressionado)
+void Botao::pintar(bool ativo)
 {
-    setPalette(paleta(palette(), cores_, pressionado));
+    setPalette(paleta(palette(), cores_, ativo));
 }
 
 void colorirBotao(QAbstractButton* b, const CoresBotao& c)

@@ -1,5 +1,6 @@
 #pragma once
-// Classic push button with Tk's colours: background, background while pressed, text.
+// Classic push button with Tk's colours: background, active background (while the
+// pointer is over it or it is pressed), text, disabled text.
 // Colours go through the palette (no per-widget style sheet: hundreds of buttons).
 //
 //   auto* b = new widgets::Botao(QStringLiteral("Calcular"), parent);
@@ -24,8 +25,12 @@ public:
     void setCores(const CoresBotao& c);
     const CoresBotao& cores() const { return cores_; }
 
+protected:
+    void enterEvent(QEnterEvent* e) override;
+    void leaveEvent(QEvent* e) override;
+
 private:
-    void pintar(bool pressionado);
+    void pintar(bool ativo);
     CoresBotao cores_;
 };
 

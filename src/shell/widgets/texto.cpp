@@ -83,6 +83,17 @@ ScrolledText::ScrolledText(QWidget* pai) : AreaTexto(80, 24, pai)
     // Long lines wrap at any character, so nothing reaches sideways and the horizontal
     // bar only shows for content wider than the box (no wrap).
     setWordWrapMode(QTextOption::WrapAnywhere);
+    verticalScrollBar()->installEventFilter(this);
+    horizontalScrollBar()->installEventFilter(this);
+}
+
+bool ScrolledText::eventFilter(QObject* alvo, QEvent* e)
+{
+    if (e->type() == QEvent::Wheel && (alvo == verticalScrollBar() || alvo == horizontalScrollBar())) {
+        wheelEvent(static_cast<QWheelEvent*>(e));
+        return true;
+    }
+    return AreaTexto::eventFilter(alvo, e);
 }
 
 void ScrolledText::wheelEvent(QWheelEvent* e)

@@ -53,6 +53,8 @@ public:
 
 protected:
     void wheelEvent(QWheelEvent* e) override;
+    // The wheel over either scroll bar scrolls as over the text.
+    bool eventFilter(QObject* alvo, QEvent* e) override;
 };
 
 }  // namespace widgets

@@ -479,6 +479,7 @@ private slots:
         QTest::newRow("disabled up") << true << 120 << 9;
         QTest::newRow("two notches") << true << -240 << 12;
         QTest::newRow("half notch") << true << -60 << 10;
+        QTest::newRow("over the scroll bar") << true << -120 << 11;
     }
 
     void scrolledTextRodaUmaLinha()
@@ -496,7 +497,7 @@ private slots:
         if (!desabilitado)
             s.setEstado(Estado::Normal);
         s.verticalScrollBar()->setValue(10);
-        roda(s.viewport(), delta);
+        roda(QByteArray(QTest::currentDataTag()).contains("bar") ? static_cast<QWidget*>(s.verticalScrollBar()) : s.viewport(), delta);
         QCOMPARE(s.verticalScrollBar()->value(), linhas);
     }
 
@@ -566,6 +567,8 @@ private slots:
         QTest::mousePress(b, Qt::LeftButton);
         QCOMPARE(b->palette().color(QPalette::Button), QColor(0xd9, 0xd9, 0xd9));
         QTest::mouseRelease(b, Qt::LeftButton);
+        QEvent saida(QEvent::Leave);
+        QApplication::sendEvent(b, &saida);
         QCOMPARE(b->palette().color(QPalette::Button), QColor(0xa0, 0xe8, 0xaa));
         QCOMPARE(b->palette().color(QPalette::Disabled, QPalette::ButtonText), QColor(0xa3, 0xa3, 0xa3));
         QVERIFY(b->styleSheet().isEmpty());
@@ -602,6 +605,61 @@ private slots:
         const qint64 folha = medir(true);
         qInfo("%d buttons: palette %lld ms, style sheets %lld ms", n, paleta, folha);
         QVERIFY(paleta <= folha + 50);
+    }
+
+    // A sheet of every widget, saved where QUARVEL_PNG_DIR says, to look at.
+    void olhar()
+    {
+        const QString destino = qEnvironmentVariable("QUARVEL_PNG_DIR");
+        if (destino.isEmpty())
+            QSKIP("set QUARVEL_PNG_DIR to save the picture");
+        QWidget janela;
+        janela.resize(700, 400);
+        QPalette p = janela.palette();
+        p.setColor(QPalette::Window, estilo::_bgcolor);
+        janela.setPalette(p);
+        janela.setAutoFillBackground(true);
+        auto* f = new MolduraRotulo(QStringLiteral("Dados de entrada"), &janela);
+        f->setFonteTitulo(estilo::font9());
+        f->setLarguraBorda(6);
+        colocar(f, {.relx = 0.02, .rely = 0.02, .relwidth = 0.55, .relheight = 0.6});
+        auto* e1 = new Entrada(f);
+        e1->setText(QStringLiteral("12.5"));
+        colocar(e1, {.relx = 0.05, .rely = 0.05, .relwidth = 0.4, .height = 25});
+        auto* e2 = new Entrada(f);
+        e2->setText(QStringLiteral("desabilitada"));
+        e2->setEnabled(false);
+        colocar(e2, {.relx = 0.5, .rely = 0.05, .relwidth = 0.45, .height = 25});
+        auto* l = new Lista(Lista::Modo::Editavel, f);
+        l->addItems({QStringLiteral("Pontual"), QStringLiteral("Distribuído")});
+        colocar(l, {.relx = 0.05, .rely = 0.3, .relwidth = 0.4, .height = 25});
+        GrupoRadio* g = new GrupoRadio(f);
+        for (int i = 0; i < 3; ++i) {
+            auto* r = new Radio(QStringLiteral("r%1").arg(i), f);
+            g->adicionar(r, QString::number(i));
+            colocar(r, {.relx = 0.05 + 0.15 * i, .rely = 0.55});
+        }
+        g->setValor(QStringLiteral("1"));
+        auto* c = new Caixa(QStringLiteral("caixa"), f);
+        c->setChecked(true);
+        colocar(c, {.relx = 0.55, .rely = 0.55});
+        auto* m = new Mostrador(estilo::font10(), &janela);
+        m->setText(QStringLiteral("123.45678"));
+        colocar(m, {.relx = 0.6, .rely = 0.05, .relwidth = 0.35, .height = 40});
+        auto* b = new Botao(QStringLiteral("Calcular"), &janela);
+        b->setCores({.fundo = QColor(0xff, 0xa3, 0xaf)});
+        b->setFont(estilo::font11());
+        colocar(b, {.relx = 0.6, .rely = 0.2, .relwidth = 0.15, .height = 35});
+        auto* s = new ScrolledText(&janela);
+        QStringList linhas;
+        for (int i = 0; i < 30; ++i)
+            linhas << QStringLiteral("Reação %1 = %2").arg(i).arg(i * 1.5, 0, 'f', 2);
+        s->escrever(linhas.join(QLatin1Char('\n')));
+        colocar(s, {.relx = 0.6, .rely = 0.35, .relwidth = 0.38, .relheight = 0.6});
+        janela.show();
+        QCoreApplication::processEvents();
+        QVERIFY(!s->horizontalScrollBar()->isVisible());
+        QVERIFY(janela.grab().save(destino + QStringLiteral("/widgets.png")));
     }
 };
 
