@@ -119,28 +119,6 @@ Contorno contorno(int codigo, double x, double y, double r, double l, double h)
     }
 }
 
-std::vector<Ponto> Contorno::amostrar(int passos) const
-{
-    if (tipo == Tipo::Poligono)
-        return vertices;
-    std::vector<Ponto> pontos;
-    auto arco = [&](double g0, double g1) {
-        const int n = std::max(1, static_cast<int>(std::ceil(std::abs(g1 - g0) / 360.0 * passos)));
-        for (int k = 0; k <= n; ++k) {
-            const double t = (g0 + (g1 - g0) * k / n) * pi / 180;
-            pontos.push_back({centro.x + raio * std::cos(t), centro.y + raio * std::sin(t)});
-        }
-    };
-    if (tipo == Tipo::Circulo) {
-        arco(0, 360);
-        pontos.pop_back();  // the closing point repeats the first
-        return pontos;
-    }
-    pontos.push_back(centro);
-    arco(grau0, grau1);
-    return pontos;
-}
-
 RegraEntradas regraEntradas(int codigo)
 {
     if (codigo >= 1 && codigo <= 5)

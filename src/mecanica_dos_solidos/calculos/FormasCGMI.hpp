@@ -41,10 +41,6 @@ struct Contorno {
     Ponto centro;                  // Circulo, Setor
     double raio = 0;               // Circulo, Setor
     double grau0 = 0, grau1 = 0;   // Setor: counter-clockwise from grau0 to grau1
-
-    // The outline as a closed polygon (the last vertex is not repeated); arcs are
-    // split into `passos` straight pieces per full turn.
-    std::vector<Ponto> amostrar(int passos = 180) const;
 };
 
 Contorno contorno(int codigo, double x, double y, double r, double l, double h);

@@ -243,19 +243,6 @@ TEST(Desenho, FormasEmOrdemDeLinhaSemValorPadraoParaVazios)
     EXPECT_THROW(formas(linhas), numeros::Falha);
 }
 
-TEST(Desenho, AmostragemDoSetorComecaNoCentro)
-{
-    const Contorno s = contorno(12, 0, 0, 2, 0, 0);
-    const auto pts = s.amostrar(360);
-    ASSERT_GE(pts.size(), 3u);
-    EXPECT_EQ(pts[0].x, s.centro.x);
-    EXPECT_DOUBLE_EQ(pts[1].x, s.centro.x + 2);
-    EXPECT_NEAR(pts.back().x, s.centro.x, 1e-12);
-    EXPECT_DOUBLE_EQ(pts.back().y, s.centro.y + 2);
-    for (const auto& p : pts)
-        EXPECT_LE(std::hypot(p.x - s.centro.x, p.y - s.centro.y), 2 + 1e-12);
-}
-
 }  // namespace
 
 #include "mecanica_dos_solidos/calculos/Constantes.hpp"
