@@ -1,19 +1,14 @@
 #include "mecanica_dos_solidos/MecanicaDosSolidos.hpp"
 
-
 namespace mecanica_dos_solidos {
 
 namespace {
 QWidget* root = nullptr;
 }
 
-Toplevel1::Toplevel1(QWidget* top) : MolduraDisciplina(top, shell::DisposicaoNotebook::Tela)
-{
-
-}
-
 void vp_start_gui_mecanica_dos_solidos(QWidget* root1)
 {
+    // The launcher's event loop keeps running; the window lives until "Voltar".
     root = root1;
     new Toplevel1(root);
 }

@@ -1,12 +1,12 @@
 #pragma once
-#include "shell/MolduraDisciplina.hpp"
+#include "mecanica_dos_solidos/JanelaMecanica.hpp"
 
 namespace mecanica_dos_solidos {
 
-// The "Mecânica dos Sólidos" window.
-class Toplevel1 : public shell::MolduraDisciplina {
+// The "Mecânica dos Sólidos" window: the mechanics window with the solid-mechanics tabs.
+class Toplevel1 : public JanelaMecanica {
 public:
-    explicit Toplevel1(QWidget* top);
+    explicit Toplevel1(QWidget* top) : JanelaMecanica(top, Disciplina::Solidos) {}
 };
 
 void vp_start_gui_mecanica_dos_solidos(QWidget* root1);

@@ -1,12 +1,14 @@
 #pragma once
-#include "shell/MolduraDisciplina.hpp"
+#include "mecanica_dos_solidos/JanelaMecanica.hpp"
 
 namespace mecanica_dos_solos {
 
-// The "Mecânica dos Solos" window.
-class Toplevel1 : public shell::MolduraDisciplina {
+using mecanica_dos_solidos::radiano;
+
+// The "Mecânica dos Solos" window: the mechanics window with the soil-mechanics tabs.
+class Toplevel1 : public mecanica_dos_solidos::JanelaMecanica {
 public:
-    explicit Toplevel1(QWidget* top);
+    explicit Toplevel1(QWidget* top) : JanelaMecanica(top, mecanica_dos_solidos::Disciplina::Solos) {}
 };
 
 void vp_start_gui_mecanica_dos_solos(QWidget* root1);

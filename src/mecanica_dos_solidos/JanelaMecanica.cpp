@@ -1,0 +1,73 @@
+#include "mecanica_dos_solidos/JanelaMecanica.hpp"
+
+#include "mecanica_dos_solidos/DeformacaoTermica.hpp"
+#include "mecanica_dos_solidos/abas/AbaCGMI.hpp"
+#include "mecanica_dos_solidos/abas/AbaSobre.hpp"
+#include "shell/estilo.hpp"
+
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace mecanica_dos_solidos {
+
+namespace {
+
+// Tab titles carry their blanks; "&&" shows one "&" (a single one would be a mnemonic).
+const QString kTituloCGMI = QStringLiteral("   CG&&MI   ");
+const QString kTituloNormal = QStringLiteral("   Esforço Normal em Eixos E.I.   ");
+const QString kTituloMohrEP = QStringLiteral("   Círculo de Mohr EP   ");
+const QString kTituloMohrEGT = QStringLiteral("   Círculo de Mohr EGT   ");
+const QString kTituloTorcao = QStringLiteral("   Torção em Eixos E.I.   ");
+const QString kTituloDeltaSigma = QStringLiteral("   \u2206σz em Massa de Solo   ");
+const QString kTituloCompactacao = QStringLiteral("   Curva de Compactação   ");
+const QString kTituloTensoes = QStringLiteral(" Diagrama de Tensões Efetivas ");
+const QString kTituloAdensamento = QStringLiteral(" Adensamento ");
+const QString kTituloSobre = QStringLiteral(" Sobre ");
+
+}  // namespace
+
+JanelaMecanica::JanelaMecanica(QWidget* top, Disciplina disciplina)
+    : MolduraDisciplina(top, shell::DisposicaoNotebook::Tela)
+{
+    // Widgets created under a visible parent would stay hidden: build out of sight.
+    frame_principal->hide();
+    // Tab frames first, in notebook order; then the widgets of each tab.
+    if (disciplina == Disciplina::Solidos) {
+        TNotebook1_t0 = adicionarAba("TNotebook1_t0", kTituloCGMI);
+        TNotebook1_t4 = adicionarAba("TNotebook1_t4", kTituloNormal);
+        TNotebook1_t1 = adicionarAba("TNotebook1_t1", kTituloMohrEP);
+        TNotebook1_t2 = adicionarAba("TNotebook1_t2", kTituloMohrEGT);
+        TNotebook1_t3 = adicionarAba("TNotebook1_t3", kTituloTorcao);
+        creatViewDeforTermica(TNotebook1);
+    } else {
+        TNotebook1_t5 = adicionarAba("TNotebook1_t5", kTituloDeltaSigma);
+        TNotebook1_t6 = adicionarAba("TNotebook1_t6", kTituloCompactacao);
+        TNotebook1_t7 = adicionarAba("TNotebook1_t7", kTituloTensoes);
+        TNotebook1_t8 = adicionarAba("TNotebook1_t8", kTituloAdensamento);
+    }
+    TNotebook1_t9 = adicionarAba("TNotebook1_t9", kTituloSobre);
+
+    if (TNotebook1_t0)
+        cgmi = new AbaCGMI(TNotebook1_t0);
+    sobre = new AbaSobre(TNotebook1_t9);
+    TNotebook1->setCurrentIndex(0);
+    frame_principal->show();
+}
+
+QWidget* JanelaMecanica::adicionarAba(const char* nome, const QString& titulo)
+{
+    auto* pagina = new QWidget;
+    auto* frame = new QWidget(pagina);
+    frame->setObjectName(QString::fromLatin1(nome));
+    QPalette p = frame->palette();
+    p.setColor(QPalette::Window, estilo::_bgcolor);
+    frame->setPalette(p);
+    frame->setAutoFillBackground(true);
+    auto* margem = new QVBoxLayout(pagina);
+    margem->setContentsMargins(3, 3, 3, 3);
+    margem->addWidget(frame);
+    TNotebook1->addTab(pagina, titulo);
+    return frame;
+}
+
+}  // namespace mecanica_dos_solidos
