@@ -14,13 +14,13 @@ Toplevel1::Toplevel1(QWidget* top) : MolduraDisciplina(top, shell::DisposicaoNot
 {
     creatViewPilarComprimido(TNotebook1);
     creatViewVigaFlexaoSimples(TNotebook1);
-    creatViewVigaEmIncendio(TNotebook1);
+    creatViewVigaFlexaoSimplesIncendio(TNotebook1);
 }
 
 void vp_start_gui_madeira(QWidget* root1)
 {
     root = root1;
-    new Toplevel1(root);
+    (new Toplevel1(root))->mostrar();
 }
 
 }  // namespace estruturas_de_madeira

@@ -6,7 +6,7 @@
 namespace estruturas_de_madeira {
 
 // Placeholder until the page is built: an empty tab at its fixed index.
-void creatViewVigaEmIncendio(QTabWidget* TNotebook1)
+void creatViewVigaFlexaoSimplesIncendio(QTabWidget* TNotebook1)
 {
     auto* frame_principal = new QWidget(TNotebook1);
     TNotebook1->addTab(frame_principal, QString());

@@ -4,6 +4,6 @@ class QTabWidget;
 namespace estruturas_de_madeira {
 
 // Adds the "Viga em incêndio" page to the notebook as tab 2.
-void creatViewVigaEmIncendio(QTabWidget* TNotebook1);
+void creatViewVigaFlexaoSimplesIncendio(QTabWidget* TNotebook1);
 
 }

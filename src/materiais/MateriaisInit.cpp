@@ -16,7 +16,7 @@ Toplevel1::Toplevel1(QWidget* top) : MolduraDisciplina(top, shell::DisposicaoNot
 void vp_start_gui_materiais(QWidget* root1)
 {
     root = root1;
-    new Toplevel1(root);
+    (new Toplevel1(root))->mostrar();
 }
 
 }  // namespace materiais

@@ -29,8 +29,6 @@ const QString kTituloSobre = QStringLiteral(" Sobre ");
 JanelaMecanica::JanelaMecanica(QWidget* top, Disciplina disciplina)
     : MolduraDisciplina(top, shell::DisposicaoNotebook::Tela)
 {
-    // Widgets created under a visible parent would stay hidden: build out of sight.
-    frame_principal->hide();
     // Tab frames first, in notebook order; then the widgets of each tab.
     if (disciplina == Disciplina::Solidos) {
         TNotebook1_t0 = adicionarAba("TNotebook1_t0", kTituloCGMI);
@@ -51,7 +49,6 @@ JanelaMecanica::JanelaMecanica(QWidget* top, Disciplina disciplina)
         cgmi = new AbaCGMI(TNotebook1_t0);
     sobre = new AbaSobre(TNotebook1_t9);
     TNotebook1->setCurrentIndex(0);
-    frame_principal->show();
 }
 
 QWidget* JanelaMecanica::adicionarAba(const char* nome, const QString& titulo)

@@ -10,7 +10,7 @@ void vp_start_gui_mecanica_dos_solos(QWidget* root1)
 {
     // The launcher's event loop keeps running; the window lives until "Voltar".
     root = root1;
-    new Toplevel1(root);
+    (new Toplevel1(root))->mostrar();
 }
 
 }  // namespace mecanica_dos_solos

@@ -68,7 +68,10 @@ MolduraDisciplina::MolduraDisciplina(QWidget* top, DisposicaoNotebook disposicao
         widgets::cobrir(TNotebook1);
         break;
     }
+}
 
+void MolduraDisciplina::mostrar()
+{
     frame_principal->show();
     frame_principal->raise();
 }

@@ -21,6 +21,10 @@ class MolduraDisciplina : public QObject {
 public:
     MolduraDisciplina(QWidget* top, DisposicaoNotebook disposicao);
 
+    // Shows the finished window over the launcher. Called once the subclass has built
+    // its pages: widgets created under an already visible parent would stay hidden.
+    void mostrar();
+
     // Destroys frame_principal with everything in it; the launcher shows again.
     void voltar();
 

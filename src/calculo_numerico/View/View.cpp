@@ -25,7 +25,7 @@ Toplevel1::Toplevel1(QWidget* top) : MolduraDisciplina(top, shell::DisposicaoNot
     creatViewCordas(TNotebook1);
     creatViewNewton(TNotebook1);
     creatViewSecante(TNotebook1);
-    creatViewEliminacaoGaussiana(TNotebook1);
+    creatViewElimGaussiana(TNotebook1);
     creatViewGaussJacobi(TNotebook1);
     creatViewAjustePolinomial(TNotebook1);
     creatViewTrapezio(TNotebook1);
@@ -35,7 +35,7 @@ Toplevel1::Toplevel1(QWidget* top) : MolduraDisciplina(top, shell::DisposicaoNot
 void vp_start_gui_calculo_numerico(QWidget* root1)
 {
     root = root1;
-    new Toplevel1(root);
+    (new Toplevel1(root))->mostrar();
 }
 
 }  // namespace calculo_numerico

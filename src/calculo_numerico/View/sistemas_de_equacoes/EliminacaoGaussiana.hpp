@@ -35,7 +35,5 @@ namespace calculo_numerico {
 
 // Adds the "Eliminação gaussiana" page to the notebook as tab 5.
 void creatViewElimGaussiana(QTabWidget* TNotebook1);
-// The window's name for the same builder.
-inline void creatViewEliminacaoGaussiana(QTabWidget* TNotebook1) { creatViewElimGaussiana(TNotebook1); }
 
 }  // namespace calculo_numerico
