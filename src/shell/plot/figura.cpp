@@ -325,6 +325,7 @@ QCPCurve* Eixos::plot(const std::vector<double>& x, const std::vector<double>& y
     }
     Registro r{QStringLiteral("linha"), pontos, c, c, l.marcador, l.estilo, {}, l.largura};
     registros_.push_back(std::move(r));
+    figura_->desenhar();
     return curva;
 }
 
@@ -347,6 +348,7 @@ QCPAbstractItem* Eixos::axhline(double y, const Linha& l)
     if (l.contaEscala)
         incluirY(y);
     registros_.push_back({QStringLiteral("axhline"), {QPointF(NAN, y)}, c, c, {}, l.estilo, {}, l.largura});
+    figura_->desenhar();
     return linha;
 }
 
@@ -368,6 +370,7 @@ QCPAbstractItem* Eixos::axvline(double x, const Linha& l)
     if (l.contaEscala)
         incluirX(x);
     registros_.push_back({QStringLiteral("axvline"), {QPointF(x, NAN)}, c, c, {}, l.estilo, {}, l.largura});
+    figura_->desenhar();
     return linha;
 }
 
@@ -396,6 +399,7 @@ Patch* Eixos::novoPatch(const QString& tipo, std::vector<std::vector<QPointF>> c
             legenda(true);
     }
     registros_.push_back({tipo, todos, face, borda, {}, {}, {}, p.larguraBorda});
+    figura_->desenhar();
     return patch;
 }
 
@@ -519,6 +523,7 @@ QCPItemText* Eixos::texto(double x, double y, const QString& t, const Texto& o)
     item->setPositionAlignment(a);
     item->setPadding(pad);
     registros_.push_back({QStringLiteral("texto"), {QPointF(x, y)}, cor(o.cor), {}, {}, {}, texto, 0});
+    figura_->desenhar();
     return item;
 }
 
@@ -542,6 +547,7 @@ void Eixos::titulo(const QString& t, const Texto& o)
     item->setFont(fonteTexto(figura_, o.familia, o.tamanho, o.negrito));
     item->setColor(cor(o.cor));
     item->setPadding(QMargins(0, 0, 0, static_cast<int>(std::lround(figura_->px(6)))));
+    figura_->desenhar();
 }
 
 void Eixos::rotuloX(const QString& t, const Texto& o)
@@ -549,6 +555,7 @@ void Eixos::rotuloX(const QString& t, const Texto& o)
     eixoX()->setLabel(textoMatematico(t));
     eixoX()->setLabelFont(fonteTexto(figura_, o.familia, o.tamanho, o.negrito));
     eixoX()->setLabelColor(cor(o.cor));
+    figura_->desenhar();
 }
 
 void Eixos::rotuloY(const QString& t, const Texto& o)
@@ -556,27 +563,35 @@ void Eixos::rotuloY(const QString& t, const Texto& o)
     eixoY()->setLabel(textoMatematico(t));
     eixoY()->setLabelFont(fonteTexto(figura_, o.familia, o.tamanho, o.negrito));
     eixoY()->setLabelColor(cor(o.cor));
+    figura_->desenhar();
 }
 
 void Eixos::limitesX(double a, double b)
 {
     limX_ = {a, b};
     navegada_ = false;
+    figura_->desenhar();
 }
 
 void Eixos::limitesY(double a, double b)
 {
     limY_ = {a, b};
     navegada_ = false;
+    figura_->desenhar();
 }
 
 void Eixos::margens(double mx, double my)
 {
     margemX_ = mx;
     margemY_ = my;
+    figura_->desenhar();
 }
 
-void Eixos::aspectoIgual(bool sim) { aspecto_ = sim; }
+void Eixos::aspectoIgual(bool sim)
+{
+    aspecto_ = sim;
+    figura_->desenhar();
+}
 
 void Eixos::marcas(Lado lado, bool comMarcas, bool rotulos)
 {
@@ -589,6 +604,7 @@ void Eixos::marcas(Lado lado, bool comMarcas, bool rotulos)
         a->setTicks(true);
         a->setTickLength(0, 0);
     }
+    figura_->desenhar();
 }
 
 void Eixos::semMarcas()
@@ -605,6 +621,7 @@ void Eixos::moldura(bool visivel)
         p.setColor(visivel ? Qt::black : Qt::transparent);
         a->setBasePen(p);
     }
+    figura_->desenhar();
 }
 
 void Eixos::grade(bool visivel, const QString& c, double largura)
@@ -614,6 +631,7 @@ void Eixos::grade(bool visivel, const QString& c, double largura)
         a->grid()->setPen(QPen(cor(c), largura * figura_->px(1.0), Qt::SolidLine, Qt::SquareCap));
         a->grid()->setZeroLinePen(Qt::NoPen);
     }
+    figura_->desenhar();
 }
 
 void Eixos::legenda(bool visivel)
@@ -640,6 +658,7 @@ void Eixos::legenda(bool visivel)
     for (QCPAbstractPlottable* p : rect_->plottables())
         if (!p->name().isEmpty())
             leg->addItem(new QCPPlottableLegendItem(leg, p));
+    figura_->desenhar();
 }
 
 void Eixos::limpar()
@@ -658,6 +677,7 @@ void Eixos::limpar()
     navegada_ = false;
     eixoX()->setLabel({});
     eixoY()->setLabel({});
+    figura_->desenhar();
 }
 
 std::pair<double, double> Eixos::xlim() const { return {eixoX()->range().lower, eixoX()->range().upper}; }
@@ -841,6 +861,7 @@ void Figura::organizar()
 
 void Figura::desenhar()
 {
+    // Queued: many drawing calls in one handler cost one repaint.
     plot_->replot(QCustomPlot::rpQueuedReplot);
 }
 

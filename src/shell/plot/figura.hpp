@@ -201,6 +201,7 @@ public:
     double px(double pontos) const { return pontos * dpi_ / 72.0; }
 
     QCustomPlot* grafico() const { return plot_; }
+    // Repaints at the next turn of the event loop; every drawing call asks for it.
     void desenhar();
     // Writes PNG, PDF or JPEG by the file's suffix.
     bool salvar(const QString& caminho);
