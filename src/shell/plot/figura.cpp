@@ -653,11 +653,10 @@ void Eixos::legenda(bool visivel)
     }
     leg->setVisible(visivel);
     leg->clearItems();
-    if (!visivel)
-        return;
-    for (QCPAbstractPlottable* p : rect_->plottables())
-        if (!p->name().isEmpty())
-            leg->addItem(new QCPPlottableLegendItem(leg, p));
+    if (visivel)
+        for (QCPAbstractPlottable* p : rect_->plottables())
+            if (!p->name().isEmpty())
+                leg->addItem(new QCPPlottableLegendItem(leg, p));
     figura_->desenhar();
 }
 
