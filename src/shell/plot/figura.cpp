@@ -566,16 +566,18 @@ void Eixos::rotuloY(const QString& t, const Texto& o)
     figura_->desenhar();
 }
 
-void Eixos::limitesX(double a, double b)
+void Eixos::limitesX(std::optional<double> a, std::optional<double> b)
 {
-    limX_ = {a, b};
+    xmin_ = a;
+    xmax_ = b;
     navegada_ = false;
     figura_->desenhar();
 }
 
-void Eixos::limitesY(double a, double b)
+void Eixos::limitesY(std::optional<double> a, std::optional<double> b)
 {
-    limY_ = {a, b};
+    ymin_ = a;
+    ymax_ = b;
     navegada_ = false;
     figura_->desenhar();
 }
@@ -670,8 +672,10 @@ void Eixos::limpar()
         g->removeItem(i);
     registros_.clear();
     dados_ = {};
-    limX_.reset();
-    limY_.reset();
+    xmin_.reset();
+    xmax_.reset();
+    ymin_.reset();
+    ymax_.reset();
     ciclo_ = 0;
     navegada_ = false;
     eixoX()->setLabel({});
@@ -699,8 +703,10 @@ void Eixos::atualizarVista()
             }
             return {a, b};
         };
-        const auto x = limX_ ? *limX_ : dados_.vazio ? std::pair{0.0, 1.0} : faixa(dados_.x0, dados_.x1, margemX_);
-        const auto y = limY_ ? *limY_ : dados_.vazio ? std::pair{0.0, 1.0} : faixa(dados_.y0, dados_.y1, margemY_);
+        auto x = dados_.vazio ? std::pair{0.0, 1.0} : faixa(dados_.x0, dados_.x1, margemX_);
+        auto y = dados_.vazio ? std::pair{0.0, 1.0} : faixa(dados_.y0, dados_.y1, margemY_);
+        x = {xmin_.value_or(x.first), xmax_.value_or(x.second)};
+        y = {ymin_.value_or(y.first), ymax_.value_or(y.second)};
         eixoX()->setRange(x.first, x.second);
         eixoY()->setRange(y.first, y.second);
     }

@@ -123,8 +123,9 @@ public:
     void rotuloX(const QString& t, const Texto& o = {});
     void rotuloY(const QString& t, const Texto& o = {});
 
-    void limitesX(double a, double b);
-    void limitesY(double a, double b);
+    // Either end may stay automatic: limitesY(0, {}) fixes the bottom only.
+    void limitesX(std::optional<double> a, std::optional<double> b);
+    void limitesY(std::optional<double> a, std::optional<double> b);
     void margens(double mx, double my);
     void aspectoIgual(bool sim = true);
     void marcas(Lado lado, bool marcas, bool rotulos);
@@ -164,7 +165,7 @@ private:
     QCPAxisRect* rect_;
     std::vector<Registro> registros_;
     Limites dados_;
-    std::optional<std::pair<double, double>> limX_, limY_;
+    std::optional<double> xmin_, xmax_, ymin_, ymax_;
     double margemX_ = 0.05, margemY_ = 0.05;
     bool aspecto_ = false, navegada_ = false, temLegenda_ = false;
     int ciclo_ = 0;

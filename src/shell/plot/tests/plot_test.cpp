@@ -140,6 +140,7 @@ private slots:
         QTest::newRow("texts and uncounted discs ignored") << 1 << -0.5 << 10.5 << -0.25 << 5.25;
         QTest::newRow("fixed limits") << 2 << -3.0 << 3.0 << 0.0 << 1.0;
         QTest::newRow("one point") << 3 << 1.9 << 2.1 << -0.05 << 0.05;
+        QTest::newRow("bottom fixed, top automatic") << 5 << -0.5 << 10.5 << 0.0 << 5.4;
         QTest::newRow("patch counts") << 4 << -22.0 << 22.0 << -22.0 << 22.0;
     }
 
@@ -172,6 +173,10 @@ private slots:
             break;
         case 4:
             ax.circulo(0, 0, 20);
+            break;
+        case 5:
+            ax.plot({0, 10}, {-3, 5});
+            ax.limitesY(0, {});
             break;
         }
         const auto c = ensaio::ler(fig);
