@@ -338,6 +338,7 @@ QCPAbstractItem* Eixos::axhline(double y, const Linha& l)
         p->setAxes(eixoX(), eixoY());
     linha->point1->setCoords(0, y);
     linha->point2->setCoords(1, y);
+    linha->setVisible(finito(y));
     const QColor c = l.cor.isEmpty() ? proximaCor() : cor(l.cor);
     QPen pen(c, l.largura * figura_->px(1.0));
     const Qt::PenStyle e = padraoTraco(l.estilo.isEmpty() ? QStringLiteral("-") : l.estilo, pen);
@@ -361,6 +362,7 @@ QCPAbstractItem* Eixos::axvline(double x, const Linha& l)
         p->setAxes(eixoX(), eixoY());
     linha->point1->setCoords(x, 0);
     linha->point2->setCoords(x, 1);
+    linha->setVisible(finito(x));
     const QColor c = l.cor.isEmpty() ? proximaCor() : cor(l.cor);
     QPen pen(c, l.largura * figura_->px(1.0));
     const Qt::PenStyle e = padraoTraco(l.estilo.isEmpty() ? QStringLiteral("-") : l.estilo, pen);
@@ -522,6 +524,8 @@ QCPItemText* Eixos::texto(double x, double y, const QString& t, const Texto& o)
     }
     item->setPositionAlignment(a);
     item->setPadding(pad);
+    // A text at a point that is not finite is not drawn (it is still recorded).
+    item->setVisible(finito(x) && finito(y));
     registros_.push_back({QStringLiteral("texto"), {QPointF(x, y)}, cor(o.cor), {}, {}, {}, texto, 0});
     figura_->desenhar();
     return item;

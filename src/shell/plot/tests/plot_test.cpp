@@ -121,7 +121,12 @@ private slots:
         QCOMPARE(chaves[4], 5.0);
         QVERIFY(std::isnan(chaves[5]));
         QCOMPARE(chaves[6], 0.0);
+        ax.texto(INFINITY, 50, QStringLiteral("0.00% de recalque"));
+        ax.axhline(NAN);
+        const QImage img = ensaio::imagem(fig);  // painting non-finite positions must not hang or crash
+        QVERIFY(!img.isNull());
         const auto c2 = ensaio::ler(fig);
+        QCOMPARE(c2.paineis[0].textos, QStringList({"0.00% de recalque"}));
         // Limits from the finite points only, with 5 % margins.
         QVERIFY(perto(c2.paineis[0].xlim.first, -0.25));
         QVERIFY(perto(c2.paineis[0].xlim.second, 5.25));
