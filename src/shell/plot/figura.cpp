@@ -83,12 +83,21 @@ Qt::PenStyle padraoTraco(const QString& e, QPen& pen)
     return Qt::SolidLine;
 }
 
-QFont fonteTexto(const Figura* f, const QString& familia, double pontos, bool negrito)
+QFont fonteTexto(const Figura* f, const QString& familia, double pontos, bool negrito, bool italico = false,
+                 int peso = 0)
 {
     QFont fonte(familia.isEmpty() ? familiaPadrao : familia);
     fonte.setPixelSize(std::max(1, static_cast<int>(std::lround(f->px(pontos)))));
     fonte.setBold(negrito);
+    if (peso > 0)
+        fonte.setWeight(static_cast<QFont::Weight>(peso));
+    fonte.setItalic(italico);
     return fonte;
+}
+
+QFont fonteTexto(const Figura* f, const Texto& o)
+{
+    return fonteTexto(f, o.familia, o.tamanho, o.negrito, o.italico, o.peso);
 }
 
 // Tick labels as the plotting convention writes them: the same count of decimals on
@@ -122,6 +131,17 @@ protected:
 }  // namespace
 
 // ---------------------------------------------------------------------------------
+double tamanhoFonte(const QString& nome)
+{
+    static const std::pair<const char*, double> escala[] = {
+        {"xx-small", 0.579}, {"x-small", 0.694}, {"small", 0.833}, {"medium", 1.0},
+        {"large", 1.2},      {"x-large", 1.44},  {"xx-large", 1.728}, {"larger", 1.2}, {"smaller", 0.833}};
+    for (const auto& [n, f] : escala)
+        if (nome == QLatin1String(n))
+            return 10.0 * f;
+    return 10.0;
+}
+
 Linha fmt(const QString& formato, Linha base)
 {
     QString f = formato.trimmed();
@@ -504,7 +524,7 @@ QCPItemText* Eixos::texto(double x, double y, const QString& t, const Texto& o)
     item->position->setCoords(x, y);
     const QString texto = textoMatematico(t);
     item->setText(texto);
-    const QFont fonte = fonteTexto(figura_, o.familia, o.tamanho, o.negrito);
+    const QFont fonte = fonteTexto(figura_, o);
     item->setFont(fonte);
     item->setColor(cor(o.cor));
     item->setRotation(-o.rotacao);
@@ -548,7 +568,7 @@ void Eixos::titulo(const QString& t, const Texto& o)
         item->setPositionAlignment(Qt::AlignHCenter | Qt::AlignBottom);
     }
     item->setText(textoMatematico(t));
-    item->setFont(fonteTexto(figura_, o.familia, o.tamanho, o.negrito));
+    item->setFont(fonteTexto(figura_, o));
     item->setColor(cor(o.cor));
     item->setPadding(QMargins(0, 0, 0, static_cast<int>(std::lround(figura_->px(6)))));
     figura_->desenhar();
@@ -557,7 +577,7 @@ void Eixos::titulo(const QString& t, const Texto& o)
 void Eixos::rotuloX(const QString& t, const Texto& o)
 {
     eixoX()->setLabel(textoMatematico(t));
-    eixoX()->setLabelFont(fonteTexto(figura_, o.familia, o.tamanho, o.negrito));
+    eixoX()->setLabelFont(fonteTexto(figura_, o));
     eixoX()->setLabelColor(cor(o.cor));
     figura_->desenhar();
 }
@@ -565,7 +585,7 @@ void Eixos::rotuloX(const QString& t, const Texto& o)
 void Eixos::rotuloY(const QString& t, const Texto& o)
 {
     eixoY()->setLabel(textoMatematico(t));
-    eixoY()->setLabelFont(fonteTexto(figura_, o.familia, o.tamanho, o.negrito));
+    eixoY()->setLabelFont(fonteTexto(figura_, o));
     eixoY()->setLabelColor(cor(o.cor));
     figura_->desenhar();
 }

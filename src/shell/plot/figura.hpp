@@ -84,7 +84,13 @@ struct Texto {
     QString va = "baseline";          // "baseline", "bottom", "center", "top"
     bool negrito = false;
     double rotacao = 0;               // degrees, counter-clockwise
+    bool italico = false;
+    int peso = 0;                     // a QFont::Weight ("extra bold" = QFont::ExtraBold); 0 = by negrito
 };
+
+// Named font sizes of the plotting convention in points, from the default 10:
+// "xx-small" .. "small", "medium", "large", "x-large", "xx-large"; 10 if unknown.
+double tamanhoFonte(const QString& nome);
 
 enum class Lado { Esquerda, Direita, Baixo, Cima };
 

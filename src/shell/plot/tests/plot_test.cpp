@@ -75,6 +75,13 @@ private slots:
         QCOMPARE(mapaCores(QStringLiteral("gray"), 0.5).rgb(), QColor::fromRgbF(128 / 255.0, 128 / 255.0, 128 / 255.0).rgb());
     }
 
+    void tamanhosNomeados()
+    {
+        QCOMPARE(tamanhoFonte(QStringLiteral("x-large")), 14.4);
+        QCOMPARE(tamanhoFonte(QStringLiteral("small")), 8.33);
+        QCOMPARE(tamanhoFonte(QStringLiteral("medium")), 10.0);
+    }
+
     void formatos_data()
     {
         QTest::addColumn<QString>("formato");
@@ -305,7 +312,9 @@ private slots:
         ax.texto(0, 0, QStringLiteral("baseline"), {.tamanho = 12, .cor = "b"});
         ax.texto(3, 2, QStringLiteral("σx = 100.00"), {.familia = "Times New Roman", .tamanho = 14, .ha = "center", .va = "center"});
         ax.texto(-4, -3, QStringLiteral("τ rotated"), {.tamanho = 10, .rotacao = 30});
-        ax.titulo(QStringLiteral("PLANE STRESS - DIAGRAM $\\sigma_x$"));
+        ax.titulo(QStringLiteral("PLANE STRESS - DIAGRAM $\\sigma_x$"),
+                  {.familia = "Times New Roman", .tamanho = tamanhoFonte("xx-large"), .ha = "center", .italico = true,
+                   .peso = QFont::ExtraBold});
         ax.rotuloX(QStringLiteral("Tempo"));
         ax.rotuloY(QStringLiteral("Porcentagem de recalque"));
         ax.legenda();
