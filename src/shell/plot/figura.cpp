@@ -702,6 +702,7 @@ void Eixos::limpar()
     ymax_.reset();
     ciclo_ = 0;
     navegada_ = false;
+    aspecto_ = false;  // as the plotting convention's clear: the aspect is free again
     eixoX()->setLabel({});
     eixoY()->setLabel({});
     figura_->desenhar();

@@ -139,7 +139,8 @@ public:
     void moldura(bool visivel);
     void grade(bool visivel, const QString& cor = "#b0b0b0", double largura = 0.8);
     void legenda(bool visivel = true);
-    // Clears lines, patches and texts; frame, ticks and limits' settings stay.
+    // Clears lines, patches, texts, title, axis labels, limits and equal aspect; the
+    // frame, ticks and grid settings stay.
     void limpar();
 
     // The limits now shown.
