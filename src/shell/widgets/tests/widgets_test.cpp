@@ -21,6 +21,7 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QWheelEvent>
+#include <limits>
 #include <memory>
 
 using namespace widgets;
@@ -169,6 +170,10 @@ private slots:
         QVERIFY(rotulo->width() > antes);
         QCOMPARE(rotulo->size(), rotulo->sizeHint());
         QCOMPARE(rotulo->pos(), QPoint(200, 100));
+        rotulo->hide();  // taken off
+        colocar(rotulo, {.relx = 0.1, .rely = 0.1});
+        QVERIFY(rotulo->isVisible());
+        QCOMPARE(rotulo->pos(), QPoint(40, 20));
     }
 
     void colocacaoMolduraInternaEInteira()
@@ -633,8 +638,11 @@ private slots:
             return t.elapsed();
         };
         medir(false);  // warm-up
-        const qint64 paleta = medir(false);
-        const qint64 folha = medir(true);
+        qint64 paleta = std::numeric_limits<qint64>::max(), folha = paleta;
+        for (int i = 0; i < 3; ++i) {  // best of three: the machine is shared
+            paleta = std::min(paleta, medir(false));
+            folha = std::min(folha, medir(true));
+        }
         qInfo("%d buttons: palette %lld ms, style sheets %lld ms", n, paleta, folha);
         QVERIFY(paleta <= folha + 50);
     }
