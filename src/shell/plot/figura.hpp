@@ -9,14 +9,16 @@
 //   ax.circulo(cx, cy, r, {.cor = "#ffa3af", .contaEscala = false});
 //   ax.cunha({0, 0}, 1.25, 0, 30, {.cor = "yellow", .corBorda = "k"});
 //   ax.seta(x, y, dx, dy, {.largura = 0.02, .larguraCabeca = 0.1, .comprimentoCabeca = 0.125, .cor = "red"});
-//   ax.texto(x, y, "σx", {.tamanho = 12, .ha = "center"});
+//   ax.texto(x, y, "σx", {.tamanho = plot::tamanhoFonte("x-large"), .ha = "center"});
 //   ax.aspectoIgual(); ax.grade(true, "pink"); ax.limitesX(0, 10); ax.legenda();
+//   ax.limitesY(0, {});                                  // bottom fixed, top automatic
+//   ax.marcas(plot::Lado::Esquerda, true, false);        // ticks kept, labels blank
 //
 // Two panels side by side: fig->grade(2, {2, 3}, 0.15); fig->painel(1); fig->painel(0).
 //
-// Limits: unless set, each axis is scaled to what counts (lines, markers, patches with
-// contaEscala; texts and axhline/axvline never) plus margins (0.05 of the span by
-// default). Non-finite points are left out: a line breaks there. Equal aspect widens
+// Limits: unless set, each axis is scaled to what counts (lines, markers and patches
+// with contaEscala; axhline only vertically, axvline only horizontally; texts never)
+// plus margins (0.05 of the span by default). Non-finite points are left out: a line breaks there. Equal aspect widens
 // one range around its centre and is re-applied on every resize.
 // Layering: patches, grid, lines and markers, texts, in drawing order within each.
 #include <QPointF>
