@@ -83,12 +83,21 @@ Qt::PenStyle padraoTraco(const QString& e, QPen& pen)
     return Qt::SolidLine;
 }
 
-QFont fonteTexto(const Figura* f, const QString& familia, double pontos, bool negrito)
+QFont fonteTexto(const Figura* f, const QString& familia, double pontos, bool negrito, bool italico = false,
+                 int peso = 0)
 {
     QFont fonte(familia.isEmpty() ? familiaPadrao : familia);
     fonte.setPixelSize(std::max(1, static_cast<int>(std::lround(f->px(pontos)))));
     fonte.setBold(negrito);
+    if (peso > 0)
+        fonte.setWeight(static_cast<QFont::Weight>(peso));
+    fonte.setItalic(italico);
     return fonte;
+}
+
+QFont fonteTexto(const Figura* f, const Texto& o)
+{
+    return fonteTexto(f, o.familia, o.tamanho, o.negrito, o.italico, o.peso);
 }
 
 // Tick labels as the plotting convention writes them: the same count of decimals on
@@ -122,6 +131,17 @@ protected:
 }  // namespace
 
 // ---------------------------------------------------------------------------------
+double tamanhoFonte(const QString& nome)
+{
+    static const std::pair<const char*, double> escala[] = {
+        {"xx-small", 0.579}, {"x-small", 0.694}, {"small", 0.833}, {"medium", 1.0},
+        {"large", 1.2},      {"x-large", 1.44},  {"xx-large", 1.728}, {"larger", 1.2}, {"smaller", 0.833}};
+    for (const auto& [n, f] : escala)
+        if (nome == QLatin1String(n))
+            return 10.0 * f;
+    return 10.0;
+}
+
 Linha fmt(const QString& formato, Linha base)
 {
     QString f = formato.trimmed();
@@ -325,6 +345,7 @@ QCPCurve* Eixos::plot(const std::vector<double>& x, const std::vector<double>& y
     }
     Registro r{QStringLiteral("linha"), pontos, c, c, l.marcador, l.estilo, {}, l.largura};
     registros_.push_back(std::move(r));
+    figura_->desenhar();
     return curva;
 }
 
@@ -337,6 +358,7 @@ QCPAbstractItem* Eixos::axhline(double y, const Linha& l)
         p->setAxes(eixoX(), eixoY());
     linha->point1->setCoords(0, y);
     linha->point2->setCoords(1, y);
+    linha->setVisible(finito(y));
     const QColor c = l.cor.isEmpty() ? proximaCor() : cor(l.cor);
     QPen pen(c, l.largura * figura_->px(1.0));
     const Qt::PenStyle e = padraoTraco(l.estilo.isEmpty() ? QStringLiteral("-") : l.estilo, pen);
@@ -347,6 +369,7 @@ QCPAbstractItem* Eixos::axhline(double y, const Linha& l)
     if (l.contaEscala)
         incluirY(y);
     registros_.push_back({QStringLiteral("axhline"), {QPointF(NAN, y)}, c, c, {}, l.estilo, {}, l.largura});
+    figura_->desenhar();
     return linha;
 }
 
@@ -359,6 +382,7 @@ QCPAbstractItem* Eixos::axvline(double x, const Linha& l)
         p->setAxes(eixoX(), eixoY());
     linha->point1->setCoords(x, 0);
     linha->point2->setCoords(x, 1);
+    linha->setVisible(finito(x));
     const QColor c = l.cor.isEmpty() ? proximaCor() : cor(l.cor);
     QPen pen(c, l.largura * figura_->px(1.0));
     const Qt::PenStyle e = padraoTraco(l.estilo.isEmpty() ? QStringLiteral("-") : l.estilo, pen);
@@ -368,6 +392,7 @@ QCPAbstractItem* Eixos::axvline(double x, const Linha& l)
     if (l.contaEscala)
         incluirX(x);
     registros_.push_back({QStringLiteral("axvline"), {QPointF(x, NAN)}, c, c, {}, l.estilo, {}, l.largura});
+    figura_->desenhar();
     return linha;
 }
 
@@ -396,6 +421,7 @@ Patch* Eixos::novoPatch(const QString& tipo, std::vector<std::vector<QPointF>> c
             legenda(true);
     }
     registros_.push_back({tipo, todos, face, borda, {}, {}, {}, p.larguraBorda});
+    figura_->desenhar();
     return patch;
 }
 
@@ -498,7 +524,7 @@ QCPItemText* Eixos::texto(double x, double y, const QString& t, const Texto& o)
     item->position->setCoords(x, y);
     const QString texto = textoMatematico(t);
     item->setText(texto);
-    const QFont fonte = fonteTexto(figura_, o.familia, o.tamanho, o.negrito);
+    const QFont fonte = fonteTexto(figura_, o);
     item->setFont(fonte);
     item->setColor(cor(o.cor));
     item->setRotation(-o.rotacao);
@@ -518,7 +544,10 @@ QCPItemText* Eixos::texto(double x, double y, const QString& t, const Texto& o)
     }
     item->setPositionAlignment(a);
     item->setPadding(pad);
+    // A text at a point that is not finite is not drawn (it is still recorded).
+    item->setVisible(finito(x) && finito(y));
     registros_.push_back({QStringLiteral("texto"), {QPointF(x, y)}, cor(o.cor), {}, {}, {}, texto, 0});
+    figura_->desenhar();
     return item;
 }
 
@@ -539,44 +568,56 @@ void Eixos::titulo(const QString& t, const Texto& o)
         item->setPositionAlignment(Qt::AlignHCenter | Qt::AlignBottom);
     }
     item->setText(textoMatematico(t));
-    item->setFont(fonteTexto(figura_, o.familia, o.tamanho, o.negrito));
+    item->setFont(fonteTexto(figura_, o));
     item->setColor(cor(o.cor));
     item->setPadding(QMargins(0, 0, 0, static_cast<int>(std::lround(figura_->px(6)))));
+    figura_->desenhar();
 }
 
 void Eixos::rotuloX(const QString& t, const Texto& o)
 {
     eixoX()->setLabel(textoMatematico(t));
-    eixoX()->setLabelFont(fonteTexto(figura_, o.familia, o.tamanho, o.negrito));
+    eixoX()->setLabelFont(fonteTexto(figura_, o));
     eixoX()->setLabelColor(cor(o.cor));
+    figura_->desenhar();
 }
 
 void Eixos::rotuloY(const QString& t, const Texto& o)
 {
     eixoY()->setLabel(textoMatematico(t));
-    eixoY()->setLabelFont(fonteTexto(figura_, o.familia, o.tamanho, o.negrito));
+    eixoY()->setLabelFont(fonteTexto(figura_, o));
     eixoY()->setLabelColor(cor(o.cor));
+    figura_->desenhar();
 }
 
-void Eixos::limitesX(double a, double b)
+void Eixos::limitesX(std::optional<double> a, std::optional<double> b)
 {
-    limX_ = {a, b};
+    xmin_ = a;
+    xmax_ = b;
     navegada_ = false;
+    figura_->desenhar();
 }
 
-void Eixos::limitesY(double a, double b)
+void Eixos::limitesY(std::optional<double> a, std::optional<double> b)
 {
-    limY_ = {a, b};
+    ymin_ = a;
+    ymax_ = b;
     navegada_ = false;
+    figura_->desenhar();
 }
 
 void Eixos::margens(double mx, double my)
 {
     margemX_ = mx;
     margemY_ = my;
+    figura_->desenhar();
 }
 
-void Eixos::aspectoIgual(bool sim) { aspecto_ = sim; }
+void Eixos::aspectoIgual(bool sim)
+{
+    aspecto_ = sim;
+    figura_->desenhar();
+}
 
 void Eixos::marcas(Lado lado, bool comMarcas, bool rotulos)
 {
@@ -589,6 +630,7 @@ void Eixos::marcas(Lado lado, bool comMarcas, bool rotulos)
         a->setTicks(true);
         a->setTickLength(0, 0);
     }
+    figura_->desenhar();
 }
 
 void Eixos::semMarcas()
@@ -605,6 +647,7 @@ void Eixos::moldura(bool visivel)
         p.setColor(visivel ? Qt::black : Qt::transparent);
         a->setBasePen(p);
     }
+    figura_->desenhar();
 }
 
 void Eixos::grade(bool visivel, const QString& c, double largura)
@@ -614,6 +657,7 @@ void Eixos::grade(bool visivel, const QString& c, double largura)
         a->grid()->setPen(QPen(cor(c), largura * figura_->px(1.0), Qt::SolidLine, Qt::SquareCap));
         a->grid()->setZeroLinePen(Qt::NoPen);
     }
+    figura_->desenhar();
 }
 
 void Eixos::legenda(bool visivel)
@@ -635,11 +679,11 @@ void Eixos::legenda(bool visivel)
     }
     leg->setVisible(visivel);
     leg->clearItems();
-    if (!visivel)
-        return;
-    for (QCPAbstractPlottable* p : rect_->plottables())
-        if (!p->name().isEmpty())
-            leg->addItem(new QCPPlottableLegendItem(leg, p));
+    if (visivel)
+        for (QCPAbstractPlottable* p : rect_->plottables())
+            if (!p->name().isEmpty())
+                leg->addItem(new QCPPlottableLegendItem(leg, p));
+    figura_->desenhar();
 }
 
 void Eixos::limpar()
@@ -652,12 +696,16 @@ void Eixos::limpar()
         g->removeItem(i);
     registros_.clear();
     dados_ = {};
-    limX_.reset();
-    limY_.reset();
+    xmin_.reset();
+    xmax_.reset();
+    ymin_.reset();
+    ymax_.reset();
     ciclo_ = 0;
     navegada_ = false;
+    aspecto_ = false;  // as the plotting convention's clear: the aspect is free again
     eixoX()->setLabel({});
     eixoY()->setLabel({});
+    figura_->desenhar();
 }
 
 std::pair<double, double> Eixos::xlim() const { return {eixoX()->range().lower, eixoX()->range().upper}; }
@@ -680,8 +728,10 @@ void Eixos::atualizarVista()
             }
             return {a, b};
         };
-        const auto x = limX_ ? *limX_ : dados_.vazio ? std::pair{0.0, 1.0} : faixa(dados_.x0, dados_.x1, margemX_);
-        const auto y = limY_ ? *limY_ : dados_.vazio ? std::pair{0.0, 1.0} : faixa(dados_.y0, dados_.y1, margemY_);
+        auto x = dados_.vazio ? std::pair{0.0, 1.0} : faixa(dados_.x0, dados_.x1, margemX_);
+        auto y = dados_.vazio ? std::pair{0.0, 1.0} : faixa(dados_.y0, dados_.y1, margemY_);
+        x = {xmin_.value_or(x.first), xmax_.value_or(x.second)};
+        y = {ymin_.value_or(y.first), ymax_.value_or(y.second)};
         eixoX()->setRange(x.first, x.second);
         eixoY()->setRange(y.first, y.second);
     }
@@ -841,6 +891,7 @@ void Figura::organizar()
 
 void Figura::desenhar()
 {
+    // Queued: many drawing calls in one handler cost one repaint.
     plot_->replot(QCustomPlot::rpQueuedReplot);
 }
 

@@ -9,14 +9,16 @@
 //   ax.circulo(cx, cy, r, {.cor = "#ffa3af", .contaEscala = false});
 //   ax.cunha({0, 0}, 1.25, 0, 30, {.cor = "yellow", .corBorda = "k"});
 //   ax.seta(x, y, dx, dy, {.largura = 0.02, .larguraCabeca = 0.1, .comprimentoCabeca = 0.125, .cor = "red"});
-//   ax.texto(x, y, "σx", {.tamanho = 12, .ha = "center"});
+//   ax.texto(x, y, "σx", {.tamanho = plot::tamanhoFonte("x-large"), .ha = "center"});
 //   ax.aspectoIgual(); ax.grade(true, "pink"); ax.limitesX(0, 10); ax.legenda();
+//   ax.limitesY(0, {});                                  // bottom fixed, top automatic
+//   ax.marcas(plot::Lado::Esquerda, true, false);        // ticks kept, labels blank
 //
 // Two panels side by side: fig->grade(2, {2, 3}, 0.15); fig->painel(1); fig->painel(0).
 //
-// Limits: unless set, each axis is scaled to what counts (lines, markers, patches with
-// contaEscala; texts and axhline/axvline never) plus margins (0.05 of the span by
-// default). Non-finite points are left out: a line breaks there. Equal aspect widens
+// Limits: unless set, each axis is scaled to what counts (lines, markers and patches
+// with contaEscala; axhline only vertically, axvline only horizontally; texts never)
+// plus margins (0.05 of the span by default). Non-finite points are left out: a line breaks there. Equal aspect widens
 // one range around its centre and is re-applied on every resize.
 // Layering: patches, grid, lines and markers, texts, in drawing order within each.
 #include <QPointF>
@@ -84,7 +86,13 @@ struct Texto {
     QString va = "baseline";          // "baseline", "bottom", "center", "top"
     bool negrito = false;
     double rotacao = 0;               // degrees, counter-clockwise
+    bool italico = false;
+    int peso = 0;                     // a QFont::Weight ("extra bold" = QFont::ExtraBold); 0 = by negrito
 };
+
+// Named font sizes of the plotting convention in points, from the default 10:
+// "xx-small" .. "small", "medium", "large", "x-large", "xx-large"; 10 if unknown.
+double tamanhoFonte(const QString& nome);
 
 enum class Lado { Esquerda, Direita, Baixo, Cima };
 
@@ -123,8 +131,9 @@ public:
     void rotuloX(const QString& t, const Texto& o = {});
     void rotuloY(const QString& t, const Texto& o = {});
 
-    void limitesX(double a, double b);
-    void limitesY(double a, double b);
+    // Either end may stay automatic: limitesY(0, {}) fixes the bottom only.
+    void limitesX(std::optional<double> a, std::optional<double> b);
+    void limitesY(std::optional<double> a, std::optional<double> b);
     void margens(double mx, double my);
     void aspectoIgual(bool sim = true);
     void marcas(Lado lado, bool marcas, bool rotulos);
@@ -132,7 +141,8 @@ public:
     void moldura(bool visivel);
     void grade(bool visivel, const QString& cor = "#b0b0b0", double largura = 0.8);
     void legenda(bool visivel = true);
-    // Clears lines, patches and texts; frame, ticks and limits' settings stay.
+    // Clears lines, patches, texts, title, axis labels, limits and equal aspect; the
+    // frame, ticks and grid settings stay.
     void limpar();
 
     // The limits now shown.
@@ -164,7 +174,7 @@ private:
     QCPAxisRect* rect_;
     std::vector<Registro> registros_;
     Limites dados_;
-    std::optional<std::pair<double, double>> limX_, limY_;
+    std::optional<double> xmin_, xmax_, ymin_, ymax_;
     double margemX_ = 0.05, margemY_ = 0.05;
     bool aspecto_ = false, navegada_ = false, temLegenda_ = false;
     int ciclo_ = 0;
@@ -201,6 +211,7 @@ public:
     double px(double pontos) const { return pontos * dpi_ / 72.0; }
 
     QCustomPlot* grafico() const { return plot_; }
+    // Repaints at the next turn of the event loop; every drawing call asks for it.
     void desenhar();
     // Writes PNG, PDF or JPEG by the file's suffix.
     bool salvar(const QString& caminho);

@@ -15,15 +15,27 @@ Lista::Lista(Modo modo, QWidget* pai) : QComboBox(pai), modo_(modo)
     f.setResolveMask(QFont::AllPropertiesResolved);
     setFont(f);
     view()->setFont(f);
-    if (modo == Modo::Editavel) {
-        setEditable(true);
-        // Qt completes inline, case-insensitively, and inserts typed text as an item.
-        setCompleter(nullptr);
-        setInsertPolicy(QComboBox::NoInsert);
-        lineEdit()->installEventFilter(this);
-    }
+    // Always an entry-like field (so read-only lists can centre their text too); the
+    // read-only mode only stops typing.
+    setEditable(true);
+    // Qt completes inline, case-insensitively, and inserts typed text as an item.
+    setCompleter(nullptr);
+    setInsertPolicy(QComboBox::NoInsert);
+    lineEdit()->installEventFilter(this);
+    setModo(modo);
     // Only a pick from the popup reaches here once the keys below are filtered.
     connect(this, &QComboBox::activated, this, &Lista::selecionado);
+}
+
+void Lista::setModo(Modo m)
+{
+    modo_ = m;
+    lineEdit()->setReadOnly(m == Modo::SomenteLeitura);
+}
+
+void Lista::setAlinhamento(Qt::Alignment a)
+{
+    lineEdit()->setAlignment(a);
 }
 
 void Lista::setTexto(const QString& t)
@@ -31,8 +43,7 @@ void Lista::setTexto(const QString& t)
     const int i = findText(t, Qt::MatchExactly | Qt::MatchCaseSensitive);
     if (i >= 0)
         setCurrentIndex(i);
-    if (modo_ == Modo::Editavel)
-        setEditText(t);
+    setEditText(t);
 }
 
 bool Lista::filtrarTecla(QKeyEvent* e)
@@ -56,17 +67,19 @@ bool Lista::filtrarTecla(QKeyEvent* e)
     default:
         break;
     }
-    // A read-only list ignores typing (Qt would jump to a matching item and select it).
-    if (modo_ == Modo::SomenteLeitura && !e->text().isEmpty() && e->key() != Qt::Key_Space
-        && e->key() != Qt::Key_Tab && e->key() != Qt::Key_Backtab && e->key() != Qt::Key_Escape)
-        return true;
     return false;
 }
 
 bool Lista::eventFilter(QObject* alvo, QEvent* e)
 {
-    if (alvo == lineEdit() && e->type() == QEvent::KeyPress && filtrarTecla(static_cast<QKeyEvent*>(e)))
-        return true;
+    if (alvo == lineEdit()) {
+        if (e->type() == QEvent::KeyPress && filtrarTecla(static_cast<QKeyEvent*>(e)))
+            return true;
+        if (e->type() == QEvent::MouseButtonPress && modo_ == Modo::SomenteLeitura && isEnabled()) {
+            showPopup();
+            return true;
+        }
+    }
     return QComboBox::eventFilter(alvo, e);
 }
 

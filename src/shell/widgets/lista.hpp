@@ -5,11 +5,14 @@
 //   c->addItems({"Pontual", "Distribuído"});
 //   connect(c, &widgets::Lista::selecionado, this, [=] { combo1(); });
 //   c->texto();   // what the list shows, compared exactly with the items
+//   c->setModo(widgets::Lista::Modo::SomenteLeitura);   // at any time; setEnabled(false) disables
+//   c->setAlinhamento(Qt::AlignCenter);
 //
 // `selecionado` fires only when the user picks an item from the popup. Typed text is
 // never completed, never inserted as an item, never turned into a selection by Enter,
 // and the wheel or arrow keys never change the value behind the user's back.
-// Modo::SomenteLeitura: the user can only pick; setEnabled(false) disables.
+// Modo::SomenteLeitura: no typing; a click anywhere on the field opens the popup.
+// The program's setTexto works in every mode and raises nothing.
 #include <QComboBox>
 
 namespace widgets {
@@ -24,6 +27,10 @@ public:
     QString texto() const { return currentText(); }
     // Shows `t` without raising `selecionado` (an item's text selects that item).
     void setTexto(const QString& t);
+
+    void setModo(Modo m);
+    Modo modo() const { return modo_; }
+    void setAlinhamento(Qt::Alignment a);
 
 signals:
     void selecionado(int indice);

@@ -88,10 +88,9 @@ void colocar(QWidget* filho, const Colocacao& c)
     if (!colocador)
         colocador = new Colocador(pai);
     colocador->adicionar(filho, c);
-    // Placing maps the widget, as Tk's place does: a child made after its parent was
-    // shown would otherwise stay hidden. One the program hid on purpose stays hidden.
-    if (!filho->testAttribute(Qt::WA_WState_ExplicitShowHide))
-        filho->show();
+    // Placing maps the widget, as Tk's place does (hide() is its place_forget): a child
+    // made after its parent was shown would otherwise stay hidden.
+    filho->show();
 }
 
 void cobrir(QWidget* filho)

@@ -24,7 +24,8 @@ struct Colocacao {
 
 // Places `filho` (a child of its parent widget) and keeps it placed on resizes; a
 // child placed at its natural size follows later changes of that size (new text).
-// Placing shows the child unless the program hid it explicitly.
+// Placing shows the child, as Tk's place maps it; hide() takes it off (place_forget)
+// and placing it again shows it.
 void colocar(QWidget* filho, const Colocacao& c);
 
 // Covers the parent completely (relative 0, 0, size 1 x 1).

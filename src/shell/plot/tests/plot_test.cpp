@@ -75,6 +75,13 @@ private slots:
         QCOMPARE(mapaCores(QStringLiteral("gray"), 0.5).rgb(), QColor::fromRgbF(128 / 255.0, 128 / 255.0, 128 / 255.0).rgb());
     }
 
+    void tamanhosNomeados()
+    {
+        QCOMPARE(tamanhoFonte(QStringLiteral("x-large")), 14.4);
+        QCOMPARE(tamanhoFonte(QStringLiteral("small")), 8.33);
+        QCOMPARE(tamanhoFonte(QStringLiteral("medium")), 10.0);
+    }
+
     void formatos_data()
     {
         QTest::addColumn<QString>("formato");
@@ -121,7 +128,12 @@ private slots:
         QCOMPARE(chaves[4], 5.0);
         QVERIFY(std::isnan(chaves[5]));
         QCOMPARE(chaves[6], 0.0);
+        ax.texto(INFINITY, 50, QStringLiteral("0.00% de recalque"));
+        ax.axhline(NAN);
+        const QImage img = ensaio::imagem(fig);  // painting non-finite positions must not hang or crash
+        QVERIFY(!img.isNull());
         const auto c2 = ensaio::ler(fig);
+        QCOMPARE(c2.paineis[0].textos, QStringList({"0.00% de recalque"}));
         // Limits from the finite points only, with 5 % margins.
         QVERIFY(perto(c2.paineis[0].xlim.first, -0.25));
         QVERIFY(perto(c2.paineis[0].xlim.second, 5.25));
@@ -140,6 +152,7 @@ private slots:
         QTest::newRow("texts and uncounted discs ignored") << 1 << -0.5 << 10.5 << -0.25 << 5.25;
         QTest::newRow("fixed limits") << 2 << -3.0 << 3.0 << 0.0 << 1.0;
         QTest::newRow("one point") << 3 << 1.9 << 2.1 << -0.05 << 0.05;
+        QTest::newRow("bottom fixed, top automatic") << 5 << -0.5 << 10.5 << 0.0 << 5.4;
         QTest::newRow("patch counts") << 4 << -22.0 << 22.0 << -22.0 << 22.0;
     }
 
@@ -172,6 +185,10 @@ private slots:
             break;
         case 4:
             ax.circulo(0, 0, 20);
+            break;
+        case 5:
+            ax.plot({0, 10}, {-3, 5});
+            ax.limitesY(0, {});
             break;
         }
         const auto c = ensaio::ler(fig);
@@ -295,7 +312,9 @@ private slots:
         ax.texto(0, 0, QStringLiteral("baseline"), {.tamanho = 12, .cor = "b"});
         ax.texto(3, 2, QStringLiteral("σx = 100.00"), {.familia = "Times New Roman", .tamanho = 14, .ha = "center", .va = "center"});
         ax.texto(-4, -3, QStringLiteral("τ rotated"), {.tamanho = 10, .rotacao = 30});
-        ax.titulo(QStringLiteral("PLANE STRESS - DIAGRAM $\\sigma_x$"));
+        ax.titulo(QStringLiteral("PLANE STRESS - DIAGRAM $\\sigma_x$"),
+                  {.familia = "Times New Roman", .tamanho = tamanhoFonte("xx-large"), .ha = "center", .italico = true,
+                   .peso = QFont::ExtraBold});
         ax.rotuloX(QStringLiteral("Tempo"));
         ax.rotuloY(QStringLiteral("Porcentagem de recalque"));
         ax.legenda();

@@ -21,6 +21,7 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QWheelEvent>
+#include <limits>
 #include <memory>
 
 using namespace widgets;
@@ -169,6 +170,10 @@ private slots:
         QVERIFY(rotulo->width() > antes);
         QCOMPARE(rotulo->size(), rotulo->sizeHint());
         QCOMPARE(rotulo->pos(), QPoint(200, 100));
+        rotulo->hide();  // taken off
+        colocar(rotulo, {.relx = 0.1, .rely = 0.1});
+        QVERIFY(rotulo->isVisible());
+        QCOMPARE(rotulo->pos(), QPoint(40, 20));
     }
 
     void colocacaoMolduraInternaEInteira()
@@ -331,21 +336,36 @@ private slots:
         QCOMPARE(disparos.count(), 1);
     }
 
-    void listaSomenteLeituraIgnoraDigitacao()
+    void listaSomenteLeitura()
     {
         QWidget janela;
         auto* c = new Lista(Lista::Modo::SomenteLeitura, &janela);
-        c->addItems({QStringLiteral("kN"), QStringLiteral("tf")});
+        c->addItems({QStringLiteral("γ Natural"), QStringLiteral("γ Saturado")});
+        c->setAlinhamento(Qt::AlignCenter);
         colocar(c, {.width = 150, .height = 25});
         janela.show();
         QSignalSpy disparos(c, &Lista::selecionado);
-        QVERIFY(!c->isEditable());
-        QTest::keyClicks(c, QStringLiteral("t"));
-        QTest::keyClick(c, Qt::Key_Up);
-        c->hidePopup();
-        QCOMPARE(c->texto(), QStringLiteral("kN"));
+        QTest::keyClicks(c->lineEdit(), QStringLiteral("tf"));
+        QTest::keyClick(c->lineEdit(), Qt::Key_Up);
+        QTest::keyClick(c->lineEdit(), Qt::Key_Return);
+        QCOMPARE(c->texto(), QStringLiteral("γ Natural"));
         QCOMPARE(disparos.count(), 0);
+        QCOMPARE(c->lineEdit()->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
         QVERIFY(!c->font().bold());
+        // A click on the field opens the list; a pick raises the event.
+        QTest::mouseClick(c->lineEdit(), Qt::LeftButton);
+        QTRY_VERIFY(c->view()->isVisible());
+        QTest::mouseClick(c->view()->viewport(), Qt::LeftButton, {}, c->view()->visualRect(c->model()->index(1, 0)).center());
+        QCOMPARE(disparos.count(), 1);
+        QCOMPARE(c->texto(), QStringLiteral("γ Saturado"));
+        // The program sets it in any mode; switching modes at run time lets typing in.
+        c->setTexto(QStringLiteral("γ Natural"));
+        QCOMPARE(c->texto(), QStringLiteral("γ Natural"));
+        c->setModo(Lista::Modo::Editavel);
+        c->lineEdit()->clear();
+        QTest::keyClicks(c->lineEdit(), QStringLiteral("x"));
+        QCOMPARE(c->texto(), QStringLiteral("x"));
+        QCOMPARE(disparos.count(), 1);
     }
 
     // ---- radio buttons and check boxes ---------------------------------------------
@@ -618,8 +638,11 @@ private slots:
             return t.elapsed();
         };
         medir(false);  // warm-up
-        const qint64 paleta = medir(false);
-        const qint64 folha = medir(true);
+        qint64 paleta = std::numeric_limits<qint64>::max(), folha = paleta;
+        for (int i = 0; i < 3; ++i) {  // best of three: the machine is shared
+            paleta = std::min(paleta, medir(false));
+            folha = std::min(folha, medir(true));
+        }
         qInfo("%d buttons: palette %lld ms, style sheets %lld ms", n, paleta, folha);
         QVERIFY(paleta <= folha + 50);
     }
