@@ -111,7 +111,7 @@ void MolduraRotulo::paintEvent(QPaintEvent*)
     const QRect r = rect().adjusted(0, topo, 0, 0);
     auto moldura = [&](QRect q, int largura, const QColor& cimaEsq, const QColor& baixoDir) {
         for (int i = 0; i < largura; ++i) {
-            const QRect a = q.adjusted(i, i, -i - 1, -i - 1);
+            const QRect a = q.adjusted(i, i, -i, -i);  // QRect::bottomRight() is already the last pixel
             p.setPen(cimaEsq);
             p.drawLine(a.topLeft(), a.topRight());
             p.drawLine(a.topLeft(), a.bottomLeft());

@@ -209,6 +209,32 @@ private slots:
         }
     }
 
+    void molduraBordaNaoFicaSobOFilho()
+    {
+        // A child filling the inside must leave every side of the groove visible.
+        MolduraRotulo f(QStringLiteral("Resultados"));
+        f.setLarguraBorda(3);
+        f.resize(200, 120);
+        auto* filho = new QWidget(&f);
+        filho->setAutoFillBackground(true);
+        QPalette p = filho->palette();
+        p.setColor(QPalette::Window, Qt::blue);
+        filho->setPalette(p);
+        filho->setGeometry(f.contentsRect());
+        const QImage img = f.grab().toImage();
+        const QColor azul(Qt::blue);
+        const int meioX = img.width() / 2, meioY = img.height() / 2;
+        const QColor fundo = f.palette().color(QPalette::Window);
+        // The groove starts on the outermost pixel of every side...
+        QVERIFY(img.pixelColor(meioX, img.height() - 1) != fundo);
+        QVERIFY(img.pixelColor(img.width() - 1, meioY) != fundo);
+        QVERIFY(img.pixelColor(0, meioY) != fundo);
+        // ...and its innermost line is not under the child.
+        QVERIFY(img.pixelColor(meioX, img.height() - 3) != azul);
+        QCOMPARE(img.pixelColor(meioX, img.height() - 4), azul);
+        QCOMPARE(img.pixelColor(meioX, meioY), azul);
+    }
+
     // ---- entries -------------------------------------------------------------------
     void entradaDesabilitadaIgnoraEdicoes_data()
     {
