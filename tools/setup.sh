@@ -72,8 +72,9 @@ case "${1:-}" in
   test)
     instalar
     construir
-    ctest --test-dir build --output-on-failure --parallel "$(nproc)" --timeout 600
     fuzzar
+    # ctest's own summary closes the output.
+    ctest --test-dir build --output-on-failure --parallel "$(nproc)" --timeout 600
     ;;
   *)
     echo "usage: $0 run|test" >&2
