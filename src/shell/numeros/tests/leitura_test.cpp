@@ -3,6 +3,7 @@
 #include <clocale>
 #include <cmath>
 #include <gtest/gtest.h>
+#include <ostream>
 
 namespace {
 
@@ -10,6 +11,11 @@ struct CasoDecimal {
     const char* texto;
     std::optional<double> valor;
 };
+
+void PrintTo(const CasoDecimal& c, std::ostream* os)
+{
+    *os << '"' << c.texto << '"';
+}
 
 class ConversaoDecimal : public testing::TestWithParam<CasoDecimal> {};
 
@@ -40,6 +46,11 @@ struct CasoInteiro {
     const char* texto;
     std::optional<long long> valor;
 };
+
+void PrintTo(const CasoInteiro& c, std::ostream* os)
+{
+    *os << '"' << c.texto << '"';
+}
 
 class ConversaoInteira : public testing::TestWithParam<CasoInteiro> {};
 

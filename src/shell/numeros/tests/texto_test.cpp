@@ -4,6 +4,7 @@
 #include <cmath>
 #include <gtest/gtest.h>
 #include <limits>
+#include <ostream>
 
 namespace {
 
@@ -12,6 +13,11 @@ struct CasoFixo {
     int casas;
     const char* texto;
 };
+
+void PrintTo(const CasoFixo& c, std::ostream* os)
+{
+    *os << c.texto;
+}
 
 class Fixo : public testing::TestWithParam<CasoFixo> {};
 
@@ -54,6 +60,11 @@ struct CasoCurto {
     double valor;
     const char* texto;
 };
+
+void PrintTo(const CasoCurto& c, std::ostream* os)
+{
+    *os << c.texto;
+}
 
 class Curto : public testing::TestWithParam<CasoCurto> {};
 
