@@ -36,7 +36,12 @@ QLabel* legenda(QWidget* pai, const char* nome, const char* texto)
 {
     auto* l = new QLabel(QString::fromUtf8(texto), pai);
     l->setObjectName(QString::fromLatin1(nome));
-    l->setFont(estilo::font15());
+    // The design's face is narrower than the one that stands in for font15 here: its
+    // condensed cut keeps the longest captions ("Deformação por Cisalhamento")
+    // inside their labels.
+    QFont fonte = estilo::font15();
+    fonte.setStretch(QFont::Condensed);
+    l->setFont(fonte);
     l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     QPalette p = l->palette();
     p.setColor(QPalette::WindowText, Qt::black);
@@ -57,7 +62,11 @@ widgets::Botao* botao(QWidget* pai, const char* nome, const char* texto, const w
 {
     auto* b = new widgets::Botao(QString::fromUtf8(texto), pai);
     b->setObjectName(QString::fromLatin1(nome));
-    b->setFont(estilo::font11());
+    // As for the captions: the condensed cut of the stand-in face keeps "Resetar
+    // Tensões Cisalhantes" inside its button, as the design's light face does.
+    QFont fonte = estilo::font11();
+    fonte.setStretch(QFont::Condensed);
+    b->setFont(fonte);
     b->setCores(cores);
     b->setFocusPolicy(focoPorTab ? Qt::StrongFocus : Qt::NoFocus);
     return b;
