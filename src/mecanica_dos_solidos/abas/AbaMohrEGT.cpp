@@ -96,6 +96,7 @@ void AbaMohrEGT::calcular4()
             ax.plot({r.p.x}, {r.p.y}, QStringLiteral("oy"));
         for (const mohr::Rotulo& r : rotulos)
             ax.texto(r.p.x, r.p.y, QString::fromStdString(r.texto));
+        fig->setObjectName(QStringLiteral("mohregt"));
         mohregt = fig;
         plot::barraEm(Canvas2, fig, layout_mohr::kFaixaBarra);
         plot::empacotar(Canvas2, fig);

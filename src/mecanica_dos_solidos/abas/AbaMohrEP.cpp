@@ -171,6 +171,7 @@ void AbaMohrEP::desenhar(const mohr::Circulo& c)
     marcador(c.P2, "oy");
     marcador({c.centro, c.raio}, "oy");
     marcador({c.centro, -c.raio}, "oy");
+    fig->setObjectName(QStringLiteral("mohrep"));
     mohrep = fig;
     // The newest toolbar lies over the older ones, across the canvas's top strip.
     plot::barraEm(Canvas1, fig, layout_mohr::kFaixaBarra);
