@@ -2,6 +2,8 @@
 
 #include "mecanica_dos_solidos/DeformacaoTermica.hpp"
 #include "mecanica_dos_solidos/abas/AbaCGMI.hpp"
+#include "mecanica_dos_solidos/abas/AbaMohrEGT.hpp"
+#include "mecanica_dos_solidos/abas/AbaMohrEP.hpp"
 #include "mecanica_dos_solidos/abas/AbaSobre.hpp"
 #include "shell/estilo.hpp"
 
@@ -47,6 +49,10 @@ JanelaMecanica::JanelaMecanica(QWidget* top, Disciplina disciplina)
 
     if (TNotebook1_t0)
         cgmi = new AbaCGMI(TNotebook1_t0);
+    if (TNotebook1_t1)
+        new AbaMohrEP(TNotebook1_t1);
+    if (TNotebook1_t2)
+        new AbaMohrEGT(TNotebook1_t2);
     sobre = new AbaSobre(TNotebook1_t9);
     TNotebook1->setCurrentIndex(0);
 }

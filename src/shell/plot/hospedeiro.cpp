@@ -28,10 +28,12 @@ public:
 private:
     void aplicar()
     {
+        // Inside the canvas's border, as packing keeps off a master's border.
+        const QRect dentro = canvas_->contentsRect();
         const QSize pedido = figura_->tamanhoPedido();
-        const int w = std::max(1, std::min(pedido.width(), canvas_->width()));
-        const int h = std::max(1, std::min(pedido.height(), canvas_->height()));
-        figura_->setGeometry((canvas_->width() - w) / 2, 0, w, h);
+        const int w = std::max(1, std::min(pedido.width(), dentro.width()));
+        const int h = std::max(1, std::min(pedido.height(), dentro.height()));
+        figura_->setGeometry(dentro.x() + (dentro.width() - w) / 2, dentro.y(), w, h);
     }
 
     QWidget* canvas_;

@@ -21,8 +21,9 @@ class BarraNavegacao;
 
 // Takes the figure off its canvas and destroys it; the pointer becomes null.
 void retirar(QPointer<Figura>& figura);
-// Packs the figure at the top centre of the canvas at its requested size, shrunk to
-// the canvas where it does not fit; follows the canvas's resizes.
+// Packs the figure at the top centre of the canvas (inside its border, if it is a
+// frame) at its requested size, shrunk to the canvas where it does not fit; follows
+// the canvas's resizes.
 void empacotar(QWidget* canvas, Figura* figura);
 // Places the figure relatively over the canvas.
 void colocar(QWidget* canvas, Figura* figura, const widgets::Colocacao& c);

@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QDoubleSpinBox>
 #include <QTemporaryDir>
+#include <QFrame>
 #include <QTest>
 #include <qcustomplot.h>
 
@@ -526,6 +527,19 @@ private slots:
         retirar(fig);
         QVERIFY(!fig);
         QCOMPARE(ensaio::figuraVisivel(&c), nullptr);
+    }
+
+    // A framed canvas keeps the figure off its border.
+    void embutidaDentroDaBorda()
+    {
+        QFrame c;
+        c.setFrameStyle(QFrame::Box | QFrame::Plain);
+        c.setLineWidth(2);
+        c.resize(1200, 500);
+        c.show();
+        QPointer<Figura> fig = new Figura(10, 7, 100, &c);
+        empacotar(&c, fig);
+        QCOMPARE(fig->geometry(), QRect(100, 2, 1000, 496));
     }
 
     void barraNovaPorCima()
