@@ -19,7 +19,7 @@ sleep 2
 for passo in "$@"; do
   case "$passo" in
     sleep:*) sleep "${passo#sleep:}" ;;
-    type:*) DISPLAY=$ecra xdotool type --delay 20 "${passo#type:}"; sleep 0.5 ;;
+    type:*) DISPLAY=$ecra xdotool type --delay 20 -- "${passo#type:}"; sleep 0.5 ;;
     *) DISPLAY=$ecra xdotool mousemove $((173 + ${passo%,*})) $((14 + ${passo#*,})) click 1; sleep 1 ;;
   esac
 done
