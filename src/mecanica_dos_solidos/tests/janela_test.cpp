@@ -17,7 +17,7 @@ class JanelaMecanicaTest : public QObject {
 private:
     QWidget* raiz = nullptr;
 
-    QWidget* moldura() { return raiz->findChild<QWidget*>(QStringLiteral("frame_principal")); }
+    QWidget* moldura() { return raiz->findChild<QWidget*>(QStringLiteral("frame_principal"), Qt::FindDirectChildrenOnly); }
     QTabWidget* notebook() { return moldura()->findChild<QTabWidget*>(QStringLiteral("TNotebook1")); }
     void abrir(const char* botao)
     {
@@ -105,7 +105,8 @@ private slots:
         QCOMPARE(notebook()->tabText(0), QStringLiteral("   \u2206σz em Massa de Solo   "));
         voltar();
         abrir("botao_mec_solidos");
-        QCOMPARE(raiz->findChildren<QWidget*>(QStringLiteral("frame_principal")).size(), 1);
+        // One discipline frame (the thermal page's own frame_principal lies inside it).
+        QCOMPARE(raiz->findChildren<QWidget*>(QStringLiteral("frame_principal"), Qt::FindDirectChildrenOnly).size(), 1);
         QCOMPARE(notebook()->tabText(0), QStringLiteral("   CG&&MI   "));
     }
 

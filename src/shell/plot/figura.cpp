@@ -46,6 +46,16 @@ QString textoMatematico(QString t)
 {
     if (!t.contains(QLatin1Char('$')))
         return t;
+    // Between the dollar signs blanks only end a command name and show nothing
+    // ("$\Delta T$" reads "ΔT"); the spacing commands ("\ ", "\,", "\;") still space.
+    {
+        const QStringList partes = t.split(QLatin1Char('$'));
+        static const QRegularExpression branco(QStringLiteral("(?<!\\\\) "));
+        QStringList novas;
+        for (qsizetype i = 0; i < partes.size(); ++i)
+            novas << ((i % 2 == 1 && i + 1 < partes.size()) ? QString(partes[i]).remove(branco) : partes[i]);
+        t = novas.join(QLatin1Char('$'));
+    }
     static const std::pair<const char*, const char*> simbolos[] = {
         {"\\alpha", "α"},   {"\\beta", "β"},   {"\\gamma", "γ"},  {"\\delta", "δ"}, {"\\Delta", "Δ"},
         {"\\epsilon", "ε"}, {"\\varepsilon", "ε"}, {"\\theta", "θ"}, {"\\lambda", "λ"}, {"\\mu", "μ"},

@@ -75,7 +75,7 @@ void JanelaGrafico::animar(int quadros, int intervaloMs, std::function<void(int)
     animacao_->disconnect();
     animacao_->setInterval(intervaloMs);
     auto i = std::make_shared<int>(0);
-    connect(animacao_, &QTimer::timeout, this, [this, i, quadros, quadro = std::move(quadro), fim = std::move(fim)] {
+    passo_ = [this, i, quadros, quadro = std::move(quadro), fim = std::move(fim)] {
         if (*i >= quadros) {
             animacao_->stop();
             if (fim)
@@ -84,8 +84,21 @@ void JanelaGrafico::animar(int quadros, int intervaloMs, std::function<void(int)
         }
         quadro((*i)++);
         figura_->desenhar();
+    };
+    connect(animacao_, &QTimer::timeout, this, [this] {
+        const auto passo = passo_;
+        passo();
     });
     animacao_->start();
+}
+
+bool JanelaGrafico::avancarAnimacao()
+{
+    if (!animacao_ || !animacao_->isActive())
+        return false;
+    const auto passo = passo_;  // alive while it runs, should a frame start another animation
+    passo();
+    return true;
 }
 
 QList<JanelaGrafico*> JanelaGrafico::abertas() { return registro(); }

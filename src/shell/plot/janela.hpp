@@ -37,6 +37,10 @@ public:
     // Calls quadro(0 .. quadros-1), one every intervaloMs, then fim() (if given); stops
     // when the window closes.
     void animar(int quadros, int intervaloMs, std::function<void(int)> quadro, std::function<void()> fim = {});
+    // Runs the animation's next timer step at once, without waiting (tests drive or
+    // skip frames with it): a frame, or, after the last, the end. False when no
+    // animation is running.
+    bool avancarAnimacao();
 
     static QList<JanelaGrafico*> abertas();
     static void fecharTodas();
@@ -52,6 +56,7 @@ private:
     Figura* figura_;
     BarraNavegacao* barra_;
     QTimer* animacao_ = nullptr;
+    std::function<void()> passo_;
     bool fechou_ = false;
 };
 

@@ -501,6 +501,49 @@ private slots:
         QVERIFY(!guarda);
     }
 
+    void textoMatematico_data()
+    {
+        QTest::addColumn<QString>("texto");
+        QTest::addColumn<QString>("mostrado");
+        QTest::newRow("blank ends a command") << "$\\Delta T$ = 50.00°C" << "ΔT = 50.00°C";
+        QTest::newRow("blanks in math show nothing") << "$a + b$ e c" << "a+b e c";
+        QTest::newRow("spacing commands") << "$a\\ b\\,c$" << "a b c";
+        QTest::newRow("unclosed dollar") << "custo $ 5 mil" << "custo  5 mil";
+        QTest::newRow("no math") << "Δ T" << "Δ T";
+    }
+
+    void textoMatematico()
+    {
+        QFETCH(QString, texto);
+        QFETCH(QString, mostrado);
+        Figura fig;
+        fig.eixos().titulo(texto);
+        fig.eixos().texto(0, 0, texto);
+        const auto c = ensaio::ler(fig);
+        QCOMPARE(c.paineis[0].titulo, mostrado);
+        QCOMPARE(c.paineis[0].textos, QStringList{mostrado});
+    }
+
+    void animacaoAvancadaSemEsperar()
+    {
+        auto* j = JanelaGrafico::mostrar(JanelaGrafico::criar());
+        QVERIFY(!j->avancarAnimacao());  // nothing to run yet
+        QVector<int> quadros;
+        int fins = 0;
+        j->animar(3, 60000, [&](int i) { quadros << i; }, [&] { ++fins; });
+        QVERIFY(j->avancarAnimacao());
+        QCOMPARE(quadros, QVector<int>({0}));
+        QVERIFY(j->avancarAnimacao());
+        QVERIFY(j->avancarAnimacao());
+        QCOMPARE(quadros, QVector<int>({0, 1, 2}));
+        QCOMPARE(fins, 0);  // the last frame still has its interval to wait
+        QVERIFY(j->avancarAnimacao());
+        QCOMPARE(fins, 1);
+        QVERIFY(!j->avancarAnimacao());  // ended: no more frames, no second end
+        QCOMPARE(fins, 1);
+        j->close();
+    }
+
     // ---- embedded figures --------------------------------------------------------
     void embutidaEncolheNoCanvas_data()
     {
