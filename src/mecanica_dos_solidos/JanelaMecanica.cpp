@@ -3,6 +3,8 @@
 #include "mecanica_dos_solidos/DeformacaoTermica.hpp"
 #include "mecanica_dos_solidos/abas/AbaCGMI.hpp"
 #include "mecanica_dos_solidos/abas/AbaSobre.hpp"
+#include "mecanica_dos_solos/abas/AbaAdensamento.hpp"
+#include "mecanica_dos_solos/abas/AbaCompactacao.hpp"
 #include "shell/estilo.hpp"
 
 #include <QTabWidget>
@@ -47,6 +49,10 @@ JanelaMecanica::JanelaMecanica(QWidget* top, Disciplina disciplina)
 
     if (TNotebook1_t0)
         cgmi = new AbaCGMI(TNotebook1_t0);
+    if (TNotebook1_t6)
+        new mecanica_dos_solos::AbaCompactacao(TNotebook1_t6);
+    if (TNotebook1_t8)
+        new mecanica_dos_solos::AbaAdensamento(TNotebook1_t8);
     sobre = new AbaSobre(TNotebook1_t9);
     TNotebook1->setCurrentIndex(0);
 }
