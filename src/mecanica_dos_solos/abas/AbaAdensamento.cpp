@@ -314,6 +314,7 @@ void AbaAdensamento::plotar1()
         // A stop here leaves the plot area as it was.
         const a::Ponto ponto = a::pontoPorTempo(cv, t, Hd);
         mostrarCurva(cv, Hd, ponto, QStringLiteral("lightgray"), recalque1, recalque2);
+        recalque1->setObjectName(QStringLiteral("recalque1"));
     });
 }
 
@@ -323,6 +324,7 @@ void AbaAdensamento::plotar2()
         const double cv = valor(reccC), T = valor(reccT), Hd = valor(reccH);
         const a::Ponto ponto = a::pontoPorFator(cv, T, Hd);
         mostrarCurva(cv, Hd, ponto, QStringLiteral("lightgrey"), recalque2, recalque1);
+        recalque2->setObjectName(QStringLiteral("recalque2"));
     });
 }
 

@@ -147,6 +147,7 @@ void AbaCompactacao::calcular13()
 
         // Owned here until it is embedded: a failure discards it unseen.
         auto figura = std::make_unique<plot::Figura>(20, 15, 100);
+        figura->setObjectName(QStringLiteral("curvac"));
         plot::Eixos& ax = figura->eixos();
         ax.grade(true, QStringLiteral("cadetblue"));
         const std::vector<double> w(pontos.w.begin(), pontos.w.end());

@@ -222,6 +222,7 @@ private slots:
         plot::Figura* fig = plot::ensaio::figuraVisivel(canvas());
         QVERIFY(fig);
         QCOMPARE(fig->dpi(), 82.5);
+        QCOMPARE(fig->objectName(), QStringLiteral("recalque1"));
         const auto c = plot::ensaio::ler(*fig);
         const auto& p = c.paineis.at(0);
         QCOMPARE(p.registros.size(), size_t(4));
@@ -265,6 +266,7 @@ private slots:
         pressionar("plotar2");
         plot::Figura* segunda = plot::ensaio::figuraVisivel(canvas());
         QVERIFY(segunda && segunda != primeira);
+        QCOMPARE(segunda->objectName(), QStringLiteral("recalque2"));
         QVERIFY(!primeira || !primeira->isVisibleTo(canvas()));
         const auto p = plot::ensaio::ler(*segunda).paineis.at(0);
         QCOMPARE(p.registros.at(2).pontos.at(0).x(), 1.576);

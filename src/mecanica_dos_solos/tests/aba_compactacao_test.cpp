@@ -132,6 +132,7 @@ private slots:
 
         plot::Figura* fig = plot::ensaio::figuraVisivel(canvas());
         QVERIFY(fig);
+        QCOMPARE(fig->objectName(), QStringLiteral("curvac"));
         const auto c = plot::ensaio::ler(*fig);
         const auto& r = c.paineis.at(0).registros;
         QCOMPARE(r.size(), size_t(3));
