@@ -5,6 +5,8 @@
 #include "mecanica_dos_solidos/abas/AbaMohrEGT.hpp"
 #include "mecanica_dos_solidos/abas/AbaMohrEP.hpp"
 #include "mecanica_dos_solidos/abas/AbaSobre.hpp"
+#include "mecanica_dos_solos/abas/AbaAdensamento.hpp"
+#include "mecanica_dos_solos/abas/AbaCompactacao.hpp"
 #include "shell/estilo.hpp"
 
 #include <QTabWidget>
@@ -53,6 +55,10 @@ JanelaMecanica::JanelaMecanica(QWidget* top, Disciplina disciplina)
         new AbaMohrEP(TNotebook1_t1);
     if (TNotebook1_t2)
         new AbaMohrEGT(TNotebook1_t2);
+    if (TNotebook1_t6)
+        new mecanica_dos_solos::AbaCompactacao(TNotebook1_t6);
+    if (TNotebook1_t8)
+        new mecanica_dos_solos::AbaAdensamento(TNotebook1_t8);
     sobre = new AbaSobre(TNotebook1_t9);
     TNotebook1->setCurrentIndex(0);
 }

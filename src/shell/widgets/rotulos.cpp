@@ -2,6 +2,7 @@
 
 #include <QFileInfo>
 #include <QImageReader>
+#include <QPainter>
 #include <QPixmap>
 #include <cstdio>
 
@@ -20,6 +21,36 @@ Mostrador::Mostrador(const QFont& fonte, QWidget* pai) : QLabel(pai)
         p.setColor(g, QPalette::WindowText, QColor(QString::fromLatin1(corMostrador)));
     }
     setPalette(p);
+}
+
+QFont Mostrador::fonteDesenhada() const
+{
+    QFont f = font();
+    const int livre = contentsRect().width();
+    auto cabe = [&] {
+        const QFontMetrics fm(f);
+        for (const QString& linha : text().split(QLatin1Char('\n')))
+            if (fm.horizontalAdvance(linha) > livre)
+                return false;
+        return true;
+    };
+    const double tamanho = f.pointSizeF();
+    for (double t = tamanho; t >= 4 && !cabe(); t -= 0.5)
+        f.setPointSizeF(t);
+    return f;
+}
+
+void Mostrador::paintEvent(QPaintEvent* e)
+{
+    const QFont f = fonteDesenhada();
+    if (f == font() || text().isEmpty()) {
+        QLabel::paintEvent(e);
+        return;
+    }
+    QPainter p(this);
+    p.setFont(f);
+    p.setPen(palette().color(QPalette::WindowText));
+    p.drawText(contentsRect(), static_cast<int>(alignment()), text());
 }
 
 RotuloImagem::RotuloImagem(QWidget* pai) : QLabel(pai)

@@ -5,6 +5,10 @@
 //   u1->setText(numeros::fixo(v, 8));
 //   auto* img = new widgets::RotuloImagem(resource_path("error/circulo.png"), parent);
 //
+// A read-out whose text is wider than the label draws it in a smaller size of its
+// face, so no digit is cut off (the substitute seven-segment face runs wider than the
+// design's); font() stays the one given.
+//
 // An image label shows the PNG centred at its own size; a missing or unreadable file
 // writes one line on standard error and leaves the label empty.
 #include <QLabel>
@@ -17,6 +21,12 @@ class Mostrador : public QLabel {
     Q_OBJECT
 public:
     explicit Mostrador(const QFont& fonte, QWidget* pai = nullptr);
+
+    // The font the text is drawn in now: font(), or a smaller size where it does not fit.
+    QFont fonteDesenhada() const;
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
 };
 
 class RotuloImagem : public QLabel {
