@@ -130,7 +130,8 @@ private slots:
         raiz->show();
         CapturaSaida saida;
         raiz->findChild<QPushButton*>(QStringLiteral("botao_madeira"))->click();
-        QCOMPARE(saida.str(), std::string("nova largura: 156\n"));
+        // One line per page picture: the column, then the two beam pages.
+        QCOMPARE(saida.str(), std::string("nova largura: 156\nnova largura: 250\nnova largura: 250\n"));
         auto* notebook = raiz->findChild<QTabWidget*>(QStringLiteral("TNotebook1"));
         QVERIFY(notebook);
         pagina = notebook->widget(0);
