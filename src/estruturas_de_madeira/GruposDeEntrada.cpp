@@ -56,7 +56,11 @@ widgets::Entrada* GrupoEntradas::entrada(int linha, const QString& legenda, cons
     auto* entry = new widgets::Entrada(this);
     entry->setObjectName(QString::fromLatin1(nome));
     pagina::configureEntry(entry);
-    pagina::linhaDeEntrada(grade, linha, pagina::legenda(legenda, this), entry);
+    QLabel* rotulo = pagina::legenda(legenda, this);
+    // A caption of several lines stays at the west side, its lines centred on each other.
+    if (legenda.contains(QLatin1Char('\n')))
+        rotulo->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+    pagina::linhaDeEntrada(grade, linha, rotulo, entry);
     return entry;
 }
 
