@@ -36,15 +36,28 @@ void escreverRelatorio(widgets::AreaTexto* texto, const std::string& relatorio)
 // marked in red at the right side.
 void desenharSecao(plot::Eixos& ax, const I::DesenhoSecao& s)
 {
+    plot::Preenchimento secao;
+    secao.cor = QStringLiteral("0.3");
+    secao.corBorda = QStringLiteral("none");
+    plot::Preenchimento residual = secao;
+    residual.cor = QStringLiteral("#996633");  // (0.6, 0.4, 0.2)
+    plot::Linha cota;
+    cota.cor = QStringLiteral("red");
+    cota.largura = 2;
+    plot::Texto profundidade;
+    profundidade.tamanho = 16;
+    profundidade.cor = QStringLiteral("red");
+    profundidade.ha = QStringLiteral("left");
+    profundidade.negrito = true;
+
     ax.aspectoIgual();
     ax.grade(true);
-    ax.retangulo(0, 0, s.b, s.h, {.cor = "0.3", .corBorda = "none"});
+    ax.retangulo(0, 0, s.b, s.h, secao);
     if (s.temResidual)
-        ax.retangulo(s.d, s.d, s.larguraResidual, s.alturaResidual, {.cor = "#996633", .corBorda = "none"});
+        ax.retangulo(s.d, s.d, s.larguraResidual, s.alturaResidual, residual);
     for (const I::Segmento& c : s.cota)
-        ax.plot({c.x0, c.x1}, {c.y0, c.y1}, plot::Linha{.cor = "red", .largura = 2});
-    ax.texto(s.xTexto, s.yTexto, q(s.textoProfundidade),
-             {.tamanho = 16, .cor = "red", .ha = "left", .negrito = true});
+        ax.plot({c.x0, c.x1}, {c.y0, c.y1}, cota);
+    ax.texto(s.xTexto, s.yTexto, q(s.textoProfundidade), profundidade);
     ax.titulo(q(s.titulo));
     ax.rotuloX(QStringLiteral("b (mm)"));
     ax.rotuloY(QStringLiteral("h (mm)"));
