@@ -20,28 +20,6 @@ std::string texto(const QString& t)
     return t.toStdString();
 }
 
-QGridLayout* gradeDoGrupo(widgets::MolduraRotulo* grupo, const char* nome, const QString& titulo)
-{
-    grupo->setObjectName(QString::fromLatin1(nome));
-    grupo->setTitulo(titulo);
-    pagina::configureFrameDados(grupo);
-    auto* grade = new QGridLayout(grupo);
-    grade->setSpacing(0);
-    // A group stretched to the height of its neighbours keeps its rows at the top.
-    grade->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    return grade;
-}
-
-widgets::Entrada* linhaEntrada(QWidget* grupo, QGridLayout* grade, int linha, const QString& legenda,
-                               const char* nome)
-{
-    auto* entry = new widgets::Entrada(grupo);
-    entry->setObjectName(QString::fromLatin1(nome));
-    pagina::configureEntry(entry);
-    pagina::linhaDeEntrada(grade, linha, pagina::legenda(legenda, grupo), entry);
-    return entry;
-}
-
 template <std::size_t N>
 widgets::Lista* linhaLista(QWidget* grupo, QGridLayout* grade, int linha, const QString& legenda,
                            const char* nome, const std::array<std::string_view, N>& itens)
@@ -61,14 +39,37 @@ widgets::Lista* linhaLista(QWidget* grupo, QGridLayout* grade, int linha, const 
 
 }  // namespace
 
-GrupoCarcGeometricas::GrupoCarcGeometricas(QWidget* pai) : MolduraRotulo(QString(), pai)
+GrupoEntradas::GrupoEntradas(QWidget* pai, const char* nome, const QString& titulo)
+    : MolduraRotulo(QString(), pai)
 {
-    QGridLayout* grade =
-        gradeDoGrupo(this, "frame_carc_geometricas", QStringLiteral("Características geométricas"));
-    entry_largura = linhaEntrada(this, grade, 1, QStringLiteral("Largura L (cm)"), "entry_largura");
-    entry_comprimento =
-        linhaEntrada(this, grade, 2, QStringLiteral("Comprimento C (cm)"), "entry_comprimento");
-    entry_altura = linhaEntrada(this, grade, 3, QStringLiteral("Altura H (cm)"), "entry_altura");
+    setObjectName(QString::fromLatin1(nome));
+    setTitulo(titulo);
+    pagina::configureFrameDados(this);
+    grade = new QGridLayout(this);
+    grade->setSpacing(0);
+    // A group stretched to the height of its neighbours keeps its rows at the top.
+    grade->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+}
+
+widgets::Entrada* GrupoEntradas::entrada(int linha, const QString& legenda, const char* nome)
+{
+    auto* entry = new widgets::Entrada(this);
+    entry->setObjectName(QString::fromLatin1(nome));
+    pagina::configureEntry(entry);
+    QLabel* rotulo = pagina::legenda(legenda, this);
+    // A caption of several lines stays at the west side, its lines centred on each other.
+    if (legenda.contains(QLatin1Char('\n')))
+        rotulo->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+    pagina::linhaDeEntrada(grade, linha, rotulo, entry);
+    return entry;
+}
+
+GrupoCarcGeometricas::GrupoCarcGeometricas(QWidget* pai)
+    : GrupoEntradas(pai, "frame_carc_geometricas", QStringLiteral("Características geométricas"))
+{
+    entry_largura = entrada(1, QStringLiteral("Largura L (cm)"), "entry_largura");
+    entry_comprimento = entrada(2, QStringLiteral("Comprimento C (cm)"), "entry_comprimento");
+    entry_altura = entrada(3, QStringLiteral("Altura H (cm)"), "entry_altura");
 }
 
 CarcGeometricas GrupoCarcGeometricas::dados() const
@@ -79,19 +80,15 @@ CarcGeometricas GrupoCarcGeometricas::dados() const
 
 GrupoCarregamento::GrupoCarregamento(QWidget* pai, const QString& legendaNg,
                                      const QString& legendaNq)
-    : MolduraRotulo(QString(), pai)
+    : GrupoEntradas(pai, "frame_carregamento", QStringLiteral("Dados sobre os carregamentos"))
 {
-    QGridLayout* grade =
-        gradeDoGrupo(this, "frame_carregamento", QStringLiteral("Dados sobre os carregamentos"));
-    entry_acao_permanente = linhaEntrada(this, grade, 1, legendaNg, "entry_acao_permanente");
-    entry_acao_variavel = linhaEntrada(this, grade, 2, legendaNq, "entry_acao_variavel");
+    entry_acao_permanente = entrada(1, legendaNg, "entry_acao_permanente");
+    entry_acao_variavel = entrada(2, legendaNq, "entry_acao_variavel");
     combo_classe_carregamento =
         linhaLista(this, grade, 4, QStringLiteral("Classe de carregamento"),
                    "combo_classe_carregamento", Tabelas::listClasseCarrg);
-    entry_maj_ng =
-        linhaEntrada(this, grade, 5, QStringLiteral("Coef. de majoração da carga Ng"), "entry_maj_ng");
-    entry_maj_nq =
-        linhaEntrada(this, grade, 6, QStringLiteral("Coef. de majoração da carga Nq"), "entry_maj_nq");
+    entry_maj_ng = entrada(5, QStringLiteral("Coef. de majoração da carga Ng"), "entry_maj_ng");
+    entry_maj_nq = entrada(6, QStringLiteral("Coef. de majoração da carga Nq"), "entry_maj_nq");
 }
 
 DadosCarregamento GrupoCarregamento::dados() const
@@ -101,9 +98,9 @@ DadosCarregamento GrupoCarregamento::dados() const
             texto(entry_maj_nq->text())};
 }
 
-GrupoMadeira::GrupoMadeira(QWidget* pai) : MolduraRotulo(QString(), pai)
+GrupoMadeira::GrupoMadeira(QWidget* pai)
+    : GrupoEntradas(pai, "frame_madeira", QStringLiteral("Dados da madeira"))
 {
-    QGridLayout* grade = gradeDoGrupo(this, "frame_madeira", QStringLiteral("Dados da madeira"));
 
     selected_tipo_madeira = new widgets::GrupoRadio(this);
     selected_tipo_madeira->setObjectName(QStringLiteral("selected_tipo_madeira"));
@@ -136,6 +133,19 @@ DadosDaMadeira GrupoMadeira::dados() const
             texto(combo_classe_resistencia->texto())};
 }
 
+void disporGrupos(QWidget* frame1, QWidget* primeiro, QWidget* segundo, QWidget* terceiro)
+{
+    auto* grade = new QGridLayout(frame1);
+    grade->setContentsMargins(0, 0, 0, 0);
+    grade->setSpacing(0);
+    grade->addWidget(primeiro, 0, 0);
+    grade->addWidget(segundo, 0, 1);
+    grade->addWidget(terceiro, 0, 3);
+    // Column 2 stays empty. The input frame keeps its natural size, so there is no
+    // spare width for the columns to share and the empty column takes none: the
+    // groups sit side by side.
+}
+
 EntradasMadeira::EntradasMadeira(QWidget* pai, const QString& legendaNg, const QString& legendaNq)
     : QWidget(pai)
 {
@@ -143,16 +153,7 @@ EntradasMadeira::EntradasMadeira(QWidget* pai, const QString& legendaNg, const Q
     frame_carc_geometricas = new GrupoCarcGeometricas(this);
     frame_carregamento = new GrupoCarregamento(this, legendaNg, legendaNq);
     frame_madeira = new GrupoMadeira(this);
-
-    auto* grade = new QGridLayout(this);
-    grade->setContentsMargins(0, 0, 0, 0);
-    grade->setSpacing(0);
-    grade->addWidget(frame_carc_geometricas, 0, 0);
-    grade->addWidget(frame_carregamento, 0, 1);
-    grade->addWidget(frame_madeira, 0, 3);
-    // Column 2 stays empty. The input frame keeps its natural size, so there is no
-    // spare width for the columns to share and the empty column takes none: the
-    // groups sit side by side.
+    disporGrupos(this, frame_carc_geometricas, frame_carregamento, frame_madeira);
 }
 
 }  // namespace estruturas_de_madeira

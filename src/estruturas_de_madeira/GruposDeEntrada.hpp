@@ -13,9 +13,23 @@
 #include "shell/widgets/lista.hpp"
 #include "shell/widgets/moldura_rotulo.hpp"
 
+class QGridLayout;
+
 namespace estruturas_de_madeira {
 
-class GrupoCarcGeometricas : public widgets::MolduraRotulo {
+// An input group: a label frame styled by configureFrameDados whose rows hold a
+// caption at column 0 and its control at column 1.
+class GrupoEntradas : public widgets::MolduraRotulo {
+public:
+    GrupoEntradas(QWidget* pai, const char* nome, const QString& titulo);
+    // A styled, empty entry at row `linha`.
+    widgets::Entrada* entrada(int linha, const QString& legenda, const char* nome);
+
+protected:
+    QGridLayout* grade;
+};
+
+class GrupoCarcGeometricas : public GrupoEntradas {
 public:
     explicit GrupoCarcGeometricas(QWidget* pai);
     CarcGeometricas dados() const;
@@ -25,7 +39,7 @@ public:
     widgets::Entrada* entry_altura;
 };
 
-class GrupoCarregamento : public widgets::MolduraRotulo {
+class GrupoCarregamento : public GrupoEntradas {
 public:
     // The load captions carry the page's units ("(KN)" on the column, "(KN/m)" on the beam).
     GrupoCarregamento(QWidget* pai, const QString& legendaNg, const QString& legendaNq);
@@ -38,7 +52,7 @@ public:
     widgets::Entrada* entry_maj_nq;
 };
 
-class GrupoMadeira : public widgets::MolduraRotulo {
+class GrupoMadeira : public GrupoEntradas {
 public:
     explicit GrupoMadeira(QWidget* pai);
     DadosDaMadeira dados() const;
@@ -49,7 +63,10 @@ public:
     widgets::Lista* combo_classe_resistencia;
 };
 
-// `frame1`: the three groups at grid columns 0, 1 and 3 of one row.
+// Lays three groups at grid columns 0, 1 and 3 of the row frame `frame1`.
+void disporGrupos(QWidget* frame1, QWidget* primeiro, QWidget* segundo, QWidget* terceiro);
+
+// `frame1` of the column and beam pages: geometry, loads and wood.
 class EntradasMadeira : public QWidget {
 public:
     EntradasMadeira(QWidget* pai, const QString& legendaNg, const QString& legendaNq);

@@ -1,9 +1,61 @@
 #pragma once
+// The beam-in-simple-bending page: tab 1 of the timber window.
+#include <QObject>
+
+#include "estruturas_de_madeira/util/models/CaracteristicasGeometricas.hpp"
+#include "estruturas_de_madeira/util/models/DadosCarregamento.hpp"
+#include "estruturas_de_madeira/util/models/DadosDaMadeira.hpp"
+
 class QTabWidget;
+class QWidget;
 
 namespace estruturas_de_madeira {
+
+class EntradasMadeira;
+class LabelValor;
+class LabelVeredito;
+
+namespace VigaFlexaoSimples {
+
+// The page object; it lives as long as its tab.
+class Criar : public QObject {
+public:
+    // Builds the page in the notebook, which must hold exactly one tab.
+    explicit Criar(QTabWidget* TNotebook1);
+
+    // "Calcular": reads the three groups and runs the beam check.
+    void getdados();
+    void calcular(const CarcGeometricas& geometria, const DadosCarregamento& carga,
+                  const DadosDaMadeira& madeira);
+
+    QWidget* frame_principal = nullptr;
+    EntradasMadeira* frame1 = nullptr;
+
+    LabelValor* text_rs_h = nullptr;
+    LabelValor* text_rs_l = nullptr;
+    LabelValor* text_rs_c = nullptr;
+    LabelValor* text_rs_as = nullptr;
+    LabelValor* text_rs_fc0d = nullptr;
+    LabelValor* text_rs_ft0d = nullptr;
+    LabelValor* text_rs_fvd = nullptr;
+    LabelValor* text_rs_σNcd = nullptr;
+    LabelValor* text_rs_σNtd = nullptr;
+    LabelValor* text_rs_σNcd_τCisalhamento = nullptr;
+    LabelVeredito* text_resultado_v1_cr1 = nullptr;
+    LabelVeredito* text_resultado_v1_cr2 = nullptr;
+    LabelVeredito* text_resultado_v2_cr1 = nullptr;
+    LabelVeredito* text_resultado_v2_cr2 = nullptr;
+    LabelVeredito* text_resultado_v2_cr3 = nullptr;
+
+private:
+    QWidget* criarResultados(QWidget* pai);
+    QWidget* criarImagemEValores(QWidget* pai);
+    QWidget* criarVerificacoes(QWidget* pai);
+};
+
+}  // namespace VigaFlexaoSimples
 
 // Adds the "Viga" page to the notebook as tab 1.
 void creatViewVigaFlexaoSimples(QTabWidget* TNotebook1);
 
-}
+}  // namespace estruturas_de_madeira

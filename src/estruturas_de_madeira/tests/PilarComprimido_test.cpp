@@ -1,97 +1,27 @@
 // The column page typed into as a user would, in the real timber window.
-#include <QAbstractItemView>
-#include <QApplication>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
 #include <QRadioButton>
-#include <QTabWidget>
-#include <QTest>
-#include <iostream>
-#include <sstream>
+#include <memory>
 
-#include "estruturas_de_madeira/util/calculos/Tabelas.hpp"
-#include "shell/launcher/Quarvel.hpp"
-#include "shell/widgets/entrada.hpp"
-#include "shell/widgets/lista.hpp"
+#include "estruturas_de_madeira/tests/PaginaMadeira.hpp"
 
-namespace {
-
-// Captures what the page writes on a standard stream while it lives.
-class CapturaSaida {
-public:
-    explicit CapturaSaida(std::ostream& fluxo = std::cout) : fluxo(fluxo), anterior(fluxo.rdbuf(texto.rdbuf())) {}
-    ~CapturaSaida() { fluxo.rdbuf(anterior); }
-    std::string str() const { return texto.str(); }
-
-private:
-    std::ostream& fluxo;
-    std::ostringstream texto;
-    std::streambuf* anterior;
-};
-
-const QColor amarelo(0xff, 0xff, 0x00), verde(0x00, 0x80, 0x00), vermelho(0xff, 0x00, 0x00);
-
-}  // namespace
+using namespace teste_madeira;
 
 class PilarComprimidoTest : public QObject {
     Q_OBJECT
 
 private:
-    QWidget* raiz = nullptr;
-    QWidget* pagina = nullptr;
+    std::unique_ptr<JanelaMadeira> j;
+    std::string saidaAoAbrir;
 
     template <class T = QWidget>
-    T* w(const char* nome)
-    {
-        T* achado = pagina->findChild<T*>(QString::fromUtf8(nome));
-        if (!achado)
-            qFatal("widget %s não encontrado", nome);
-        return achado;
-    }
-
-    QString texto(const char* nome) { return w<QLabel>(nome)->text(); }
-    QColor fundo(const char* nome) { return w<QLabel>(nome)->palette().color(QPalette::Window); }
-    QColor letra(const char* nome) { return w<QLabel>(nome)->palette().color(QPalette::WindowText); }
-
-    // Key by key, accents included (QTest::keyClicks takes ASCII only).
-    static void teclar(QWidget* alvo, const QString& t)
-    {
-        for (QChar c : t)
-            QTest::sendKeyEvent(QTest::Click, alvo, Qt::Key_A, QString(c), Qt::NoModifier);
-    }
-
-    void digitar(const char* entry, const QString& t)
-    {
-        auto* e = w<QLineEdit>(entry);
-        e->selectAll();
-        QTest::keyClick(e, Qt::Key_Delete);
-        teclar(e, t);
-    }
-
-    void digitarNaLista(const char* combo, const QString& t)
-    {
-        auto* c = w<widgets::Lista>(combo);
-        c->lineEdit()->selectAll();
-        QTest::keyClick(c->lineEdit(), Qt::Key_Delete);
-        teclar(c->lineEdit(), t);
-    }
-
-    // Picks an item in the open popup (highlight, then Enter, as from the keyboard).
-    void escolherNaLista(const char* combo, int item)
-    {
-        auto* c = w<widgets::Lista>(combo);
-        c->showPopup();
-        QAbstractItemView* v = c->view();
-        QTRY_VERIFY(v->isVisible());
-        const QModelIndex i = v->model()->index(item, 0);
-        v->setCurrentIndex(i);
-        QTest::keyClick(v, Qt::Key_Return);
-        QTRY_VERIFY(!v->isVisible());
-        QCOMPARE(c->texto(), c->itemText(item));
-    }
-
-    void calcular() { QTest::mouseClick(w<QPushButton>("botao_calcular"), Qt::LeftButton); }
+    T* w(const char* nome) { return j->w<T>(nome); }
+    QString texto(const char* nome) { return j->texto(nome); }
+    QColor fundo(const char* nome) { return j->fundo(nome); }
+    QColor letra(const char* nome) { return j->letra(nome); }
+    void digitar(const char* entry, const QString& t) { j->digitar(entry, t); }
+    void digitarNaLista(const char* combo, const QString& t) { j->digitarNaLista(combo, t); }
+    void escolherNaLista(const char* combo, int item) { QVERIFY(j->escolherNaLista(combo, item)); }
+    void calcular() { j->calcular(); }
 
     // A 20 x 20 C24 column, 3 m long, that passes every check.
     void preencherCasoCompleto(bool escolherTipo = true)
@@ -126,25 +56,16 @@ private slots:
 
     void init()
     {
-        raiz = shell::construirRaiz(QSize(1920, 1080));
-        raiz->show();
-        CapturaSaida saida;
-        raiz->findChild<QPushButton*>(QStringLiteral("botao_madeira"))->click();
-        QCOMPARE(saida.str(), std::string("nova largura: 156\n"));
-        auto* notebook = raiz->findChild<QTabWidget*>(QStringLiteral("TNotebook1"));
-        QVERIFY(notebook);
-        pagina = notebook->widget(0);
+        j = std::make_unique<JanelaMadeira>(0, &saidaAoAbrir);
+        // One line per page picture: the column, then the two beam pages.
+        QCOMPARE(saidaAoAbrir, std::string("nova largura: 156\nnova largura: 250\nnova largura: 250\n"));
     }
 
-    void cleanup()
-    {
-        delete raiz;
-        raiz = nullptr;
-    }
+    void cleanup() { j.reset(); }
 
     void abasEmOrdem()
     {
-        auto* notebook = raiz->findChild<QTabWidget*>(QStringLiteral("TNotebook1"));
+        QTabWidget* notebook = j->notebook;
         QCOMPARE(notebook->count(), 3);
         QCOMPARE(notebook->tabText(0), QStringLiteral("   Pilar   "));
         QCOMPARE(notebook->tabText(1), QStringLiteral("   Viga   "));

@@ -6,6 +6,7 @@
 
 #include "estruturas_de_madeira/util/calculos/Rotulos.hpp"
 #include "estruturas_de_madeira/util/calculos/VerificacoesPilares.hpp"
+#include "estruturas_de_madeira/util/calculos/VerificacoesVigas.hpp"
 
 namespace estruturas_de_madeira::teste {
 
@@ -46,6 +47,21 @@ struct PilarGravado {
     VerificacoesPilares::RotulosPilar rotulos()
     {
         return {h, c, l, as, esbeltez, fc0d, σNcd, kc, v1cr1, v1cr2, v2cr1, v3cr1, v4cr1};
+    }
+};
+
+// The beam page's fifteen labels over one record.
+struct VigaGravada {
+    Registro registro;
+    RotuloGravado h{registro, "h"}, l{registro, "l"}, c{registro, "c"}, as{registro, "as"},
+        fc0d{registro, "fc0d"}, ft0d{registro, "ft0d"}, fvd{registro, "fvd"}, σNcd{registro, "σNcd"},
+        σNtd{registro, "σNtd"}, τd{registro, "τd"};
+    VereditoGravado v1cr1{registro, "v1cr1"}, v1cr2{registro, "v1cr2"}, v2cr1{registro, "v2cr1"},
+        v2cr2{registro, "v2cr2"}, v2cr3{registro, "v2cr3"};
+
+    VerificacoesVigas::RotulosViga rotulos()
+    {
+        return {h, l, c, as, fc0d, ft0d, fvd, σNcd, σNtd, τd, v1cr1, v1cr2, v2cr1, v2cr2, v2cr3};
     }
 };
 

@@ -1,0 +1,140 @@
+#include "estruturas_de_madeira/util/calculos/VerificacoesVigas.hpp"
+
+#include <iostream>
+#include <string>
+
+#include "estruturas_de_madeira/util/calculos/Conversao.hpp"
+#include "estruturas_de_madeira/util/calculos/Tabelas.hpp"
+#include "estruturas_de_madeira/util/calculos/VerificacoesPilares.hpp"
+#include "shell/numeros/falha.hpp"
+#include "shell/numeros/texto.hpp"
+
+namespace estruturas_de_madeira::VerificacoesVigas {
+
+namespace {
+
+std::string duasCasas(double v)
+{
+    return numeros::fixo(v, 2);
+}
+
+void tracar(const char* nome, double valor)
+{
+    std::cout << nome << numeros::curto(valor) << std::endl;
+}
+
+double kmod(const DadosCarregamento& carga, const DadosDaMadeira& madeira)
+{
+    const double kmod1 = Tabelas::Kmod1(carga.classeCarregamento, madeira.tipoDeMadeira);
+    const double kmod2 = Tabelas::Kmod2(madeira.classeUmidade, madeira.tipoDeMadeira);
+    return kmod1 * kmod2;
+}
+
+struct Cargas {
+    double Ng, coefNg, Nq, coefNq;
+};
+
+Cargas converterCargas(const DadosCarregamento& carga)
+{
+    return {converter(carga.Ng, "carga permanente"),
+            converter(carga.coefMajNg, "coeficiente de majoração de Ng"),
+            converter(carga.Nq, "carga variável"),
+            converter(carga.coefMajNq, "coeficiente de majoração de Nq")};
+}
+
+}  // namespace
+
+double tensaoResistente_fc0d(const DadosCarregamento& carga, const DadosDaMadeira& madeira)
+{
+    const double k = kmod(carga, madeira);
+    return k * Tabelas::fc0k(madeira.classeResistencia) / gamaW / 10;
+}
+
+double tensaoResistente_ft0d(const DadosCarregamento& carga, const DadosDaMadeira& madeira)
+{
+    const double k = kmod(carga, madeira);
+    return k * Tabelas::ft0k(madeira.classeResistencia) / gamaW / 10;
+}
+
+double tensaoResistente_fvd(const DadosCarregamento& carga, const DadosDaMadeira& madeira)
+{
+    const double k = kmod(carga, madeira);
+    return k * Tabelas::fvk(madeira.classeResistencia) / gamaW / 10;
+}
+
+double getModuloW(const CarcGeometricas& geometria)
+{
+    const double L = converter(geometria.largura, "largura");
+    const double H = converter(geometria.altura, "altura");
+    return numeros::dividir(L * H * H * H / 12, H / 2);
+}
+
+double getMd(const CarcGeometricas& geometria, const DadosCarregamento& carga)
+{
+    const double C = converter(geometria.comprimento, "comprimento");
+    const Cargas q = converterCargas(carga);
+    return (q.Ng / 100 * C * C / 8) * q.coefNg + (q.Nq / 100 * C * C / 8) * q.coefNq;
+}
+
+double getVd(const CarcGeometricas& geometria, const DadosCarregamento& carga)
+{
+    const double C = converter(geometria.comprimento, "comprimento");
+    const Cargas q = converterCargas(carga);
+    return (q.Ng / 100 * C / 2) * q.coefNg + (q.Nq / 100 * C / 2) * q.coefNq;
+}
+
+void verificacao_2_criterio_1(const CarcGeometricas& geometria, const DadosCarregamento& carga,
+                              const DadosDaMadeira& madeira, Rotulo& fc0d, Rotulo& ft0d, Rotulo& fvd,
+                              Rotulo& σNcd, Rotulo& σNtd, Rotulo& τd, RotuloVeredito& compressao,
+                              RotuloVeredito& tracao, RotuloVeredito& cisalhamento)
+{
+    const double W = getModuloW(geometria);
+    tracar("W: ", W);
+    const double Md = getMd(geometria, carga);
+    tracar("Md: ", Md);
+    const double Vd = getVd(geometria, carga);
+    tracar("Vd: ", Vd);
+    const double A = converter(geometria.altura, "altura") * converter(geometria.largura, "largura");
+    tracar("area: ", A);
+
+    const double resistenteCompressao = tensaoResistente_fc0d(carga, madeira);
+    const double resistenteTracao = tensaoResistente_ft0d(carga, madeira);
+    const double resistenteCisalhamento = tensaoResistente_fvd(carga, madeira);
+    fc0d.escrever(duasCasas(resistenteCompressao));
+    ft0d.escrever(duasCasas(resistenteTracao));
+    fvd.escrever(duasCasas(resistenteCisalhamento));
+
+    // Bending stress: the same on the compressed and on the tensioned edge.
+    const double flexao = numeros::dividir(Md, W);
+    const double cisalhante = numeros::dividir(1.5 * Vd, A);
+    σNcd.escrever(duasCasas(flexao));
+    σNtd.escrever(duasCasas(flexao));
+    τd.escrever(duasCasas(cisalhante));
+
+    compressao.definir(resistenteCompressao >= flexao);
+    tracao.definir(resistenteTracao >= flexao);
+    cisalhamento.definir(resistenteCisalhamento >= cisalhante);
+}
+
+void verificarViga(const CarcGeometricas& geometria, const DadosCarregamento& carga,
+                   const DadosDaMadeira& madeira, const RotulosViga& r)
+{
+    r.text_rs_h.escrever(geometria.altura);
+    r.text_rs_l.escrever(geometria.largura);
+    r.text_rs_c.escrever(geometria.comprimento);
+
+    const double H = converter(geometria.altura, "altura");
+    const double L = converter(geometria.largura, "largura");
+    r.text_rs_as.escrever(duasCasas(H * L));
+
+    // The beam's section is largura x altura; the span never enters these.
+    VerificacoesPilares::verificacao_1_criterio_1(geometria.largura, geometria.altura,
+                                                  r.text_resultado_v1_cr1);
+    VerificacoesPilares::verificacao_1_criterio_2(geometria.largura, geometria.altura,
+                                                  r.text_resultado_v1_cr2);
+    verificacao_2_criterio_1(geometria, carga, madeira, r.text_rs_fc0d, r.text_rs_ft0d, r.text_rs_fvd,
+                             r.text_rs_σNcd, r.text_rs_σNtd, r.text_rs_σNcd_τCisalhamento,
+                             r.text_resultado_v2_cr1, r.text_resultado_v2_cr2, r.text_resultado_v2_cr3);
+}
+
+}  // namespace estruturas_de_madeira::VerificacoesVigas
