@@ -79,7 +79,7 @@ struct Seta {
 
 // Text options; anchors as matplotlib's ha/va.
 struct Texto {
-    QString familia;                  // "" = the default face
+    QString familia{};                // "" = the default face
     double tamanho = 10;              // points
     QString cor = "k";
     QString ha = "left";              // "left", "center", "right"
