@@ -2,7 +2,9 @@
 
 #include "mecanica_dos_solidos/DeformacaoTermica.hpp"
 #include "mecanica_dos_solidos/abas/AbaCGMI.hpp"
+#include "mecanica_dos_solidos/abas/AbaNormal.hpp"
 #include "mecanica_dos_solidos/abas/AbaSobre.hpp"
+#include "mecanica_dos_solidos/abas/AbaTorcao.hpp"
 #include "shell/estilo.hpp"
 
 #include <QTabWidget>
@@ -47,6 +49,10 @@ JanelaMecanica::JanelaMecanica(QWidget* top, Disciplina disciplina)
 
     if (TNotebook1_t0)
         cgmi = new AbaCGMI(TNotebook1_t0);
+    if (TNotebook1_t3)
+        torcao = new AbaTorcao(TNotebook1_t3);
+    if (TNotebook1_t4)
+        normal = new AbaNormal(TNotebook1_t4);
     sobre = new AbaSobre(TNotebook1_t9);
     TNotebook1->setCurrentIndex(0);
 }
