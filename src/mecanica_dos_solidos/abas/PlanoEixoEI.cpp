@@ -13,7 +13,6 @@
 #include "shell/widgets/texto.hpp"
 
 #include <QLabel>
-#include <QLineEdit>
 
 #include <memory>
 
@@ -85,7 +84,6 @@ widgets::Lista* lista(QWidget* pai, const QString& nome, const QStringList& iten
     l->setObjectName(nome);
     l->addItems(itens);
     l->setTexto(itens.first());
-    l->lineEdit()->setCursorPosition(0);  // the start of the text where the field is narrow
     return l;
 }
 
