@@ -11,6 +11,8 @@
 #include "shell/plot/cores.hpp"
 
 #include <QAbstractItemView>
+#include <QApplication>
+#include <QSet>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -179,6 +181,27 @@ private slots:
         QVERIFY(u(12)->text().isEmpty());
         for (int n = 12; n <= 101; ++n)
             QCOMPARE(u(n)->focusPolicy() & Qt::TabFocus, 0);
+    }
+
+    // Tab walks the buttons, check boxes and lists of the tab, never an entry.
+    void ordemDoTab()
+    {
+        auto* calcular = w<QPushButton>(QStringLiteral("calcular5"));
+        calcular->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), calcular);
+        QSet<QString> visitados;
+        for (int n = 0; n < 40; ++n) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QWidget* f = QApplication::focusWidget();
+            QVERIFY(!qobject_cast<QLineEdit*>(f) || qobject_cast<widgets::Lista*>(f->parentWidget()));
+            QVERIFY(!qobject_cast<widgets::Entrada*>(f));
+            const QWidget* dono = qobject_cast<widgets::Lista*>(f->parentWidget()) ? f->parentWidget() : f;
+            visitados << dono->objectName();
+        }
+        QVERIFY(visitados.contains(QStringLiteral("resetar6")));
+        QVERIFY(visitados.contains(QStringLiteral("v21")));
+        QVERIFY(visitados.contains(QStringLiteral("v30")));
+        QVERIFY(visitados.contains(QStringLiteral("Combobox1")));
     }
 
     void exemplos_data()
