@@ -267,15 +267,16 @@ private slots:
         QVERIFY(!u(67)->isEnabled() && !u(69)->isEnabled());
         QCOMPARE(u(69)->text(), QStringLiteral("7"));
 
+        // Row 1: 10 over 0..2 typed while distributed, then switched to "Pontual" (the
+        // second position and intensity keep their text) and "Distribu." typed back.
         preencher(Segmento{1, "0", "2", "0.1", "", "80"});
+        escolher(lista(1), 1);
+        preencher(Carga{1, false, "0", "2", "10", "10"});
+        escolher(lista(1), 0);
         digitarNaLista(lista(1), QStringLiteral("Distribu."));
         QVERIFY(!u(63)->isEnabled() && !u(65)->isEnabled());
-        digitar(u(62), QStringLiteral("0"));
-        digitar(u(64), QStringLiteral("10"));
         calcular();
-        // Load 1: 10 from 0 to an empty (0) second position: a resultant of 0 and no twist.
-        // Load 2: "Pontual" at an empty position, intensity empty: nothing.
-        QCOMPARE(texto()->texto(), resultado("-0.0000", "-0.0000"));
+        QCOMPARE(texto()->texto(), resultado("-10.0000", "-10.0000"));
     }
 
     void resetarLimpaTextoEEntradasHabilitadas()
