@@ -4,7 +4,9 @@
 #include "mecanica_dos_solidos/abas/AbaCGMI.hpp"
 #include "mecanica_dos_solidos/abas/AbaMohrEGT.hpp"
 #include "mecanica_dos_solidos/abas/AbaMohrEP.hpp"
+#include "mecanica_dos_solidos/abas/AbaNormal.hpp"
 #include "mecanica_dos_solidos/abas/AbaSobre.hpp"
+#include "mecanica_dos_solidos/abas/AbaTorcao.hpp"
 #include "mecanica_dos_solos/abas/AbaAdensamento.hpp"
 #include "mecanica_dos_solos/abas/AbaCompactacao.hpp"
 #include "shell/estilo.hpp"
@@ -55,6 +57,10 @@ JanelaMecanica::JanelaMecanica(QWidget* top, Disciplina disciplina)
         new AbaMohrEP(TNotebook1_t1);
     if (TNotebook1_t2)
         new AbaMohrEGT(TNotebook1_t2);
+    if (TNotebook1_t3)
+        torcao = new AbaTorcao(TNotebook1_t3);
+    if (TNotebook1_t4)
+        normal = new AbaNormal(TNotebook1_t4);
     if (TNotebook1_t6)
         new mecanica_dos_solos::AbaCompactacao(TNotebook1_t6);
     if (TNotebook1_t8)

@@ -10,6 +10,8 @@
 namespace mecanica_dos_solidos {
 
 class AbaCGMI;
+class AbaNormal;
+class AbaTorcao;
 class AbaSobre;
 
 enum class Disciplina { Solidos, Solos };
@@ -31,6 +33,8 @@ public:
     QWidget* TNotebook1_t9 = nullptr;  // Sobre
 
     AbaCGMI* cgmi = nullptr;
+    AbaTorcao* torcao = nullptr;
+    AbaNormal* normal = nullptr;
     AbaSobre* sobre = nullptr;
 
 private:

@@ -418,8 +418,13 @@ Patch* Eixos::novoPatch(const QString& tipo, std::vector<std::vector<QPointF>> c
     face.setAlphaF(face.alphaF() * float(p.alfa));
     borda.setAlphaF(borda.alphaF() * float(p.alfa));
     patch->setBrush(semFace ? QBrush(Qt::NoBrush) : QBrush(face));
-    patch->setPen(semBorda ? QPen(Qt::NoPen) : QPen(borda, p.larguraBorda * figura_->px(1.0), Qt::SolidLine,
-                                                    Qt::SquareCap, Qt::MiterJoin));
+    QPen caneta(borda, p.larguraBorda * figura_->px(1.0), Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin);
+    const Qt::PenStyle estiloBorda = padraoTraco(p.estiloBorda, caneta);
+    if (estiloBorda == Qt::CustomDashLine)
+        caneta.setCapStyle(Qt::FlatCap);
+    else
+        caneta.setStyle(estiloBorda);
+    patch->setPen(semBorda || estiloBorda == Qt::NoPen ? QPen(Qt::NoPen) : caneta);
     std::vector<QPointF> todos;
     for (const auto& c : patch->contornos())
         todos.insert(todos.end(), c.begin(), c.end());
@@ -430,7 +435,7 @@ Patch* Eixos::novoPatch(const QString& tipo, std::vector<std::vector<QPointF>> c
         if (temLegenda_)
             legenda(true);
     }
-    registros_.push_back({tipo, todos, face, borda, {}, {}, {}, p.larguraBorda});
+    registros_.push_back({tipo, todos, face, borda, {}, p.estiloBorda, {}, p.larguraBorda});
     figura_->desenhar();
     return patch;
 }

@@ -63,6 +63,7 @@ struct Preenchimento {
     double alfa = 1.0;
     bool contaEscala = true;
     QString rotulo;
+    QString estiloBorda = "-";    // edge line style, as Linha::estilo ("--" dashed)
 };
 
 // Arrow options (FancyArrow: the head continues beyond the shaft unless incluiCabeca).

@@ -23,8 +23,12 @@ Lista::Lista(Modo modo, QWidget* pai) : QComboBox(pai), modo_(modo)
     setInsertPolicy(QComboBox::NoInsert);
     lineEdit()->installEventFilter(this);
     setModo(modo);
-    // Only a pick from the popup reaches here once the keys below are filtered.
-    connect(this, &QComboBox::activated, this, &Lista::selecionado);
+    // Only a pick from the popup reaches here once the keys below are filtered. A
+    // narrow field shows the start of the picked text, as a classic entry does.
+    connect(this, &QComboBox::activated, this, [this](int i) {
+        lineEdit()->setCursorPosition(0);
+        emit selecionado(i);
+    });
 }
 
 void Lista::setModo(Modo m)
@@ -44,6 +48,7 @@ void Lista::setTexto(const QString& t)
     if (i >= 0)
         setCurrentIndex(i);
     setEditText(t);
+    lineEdit()->setCursorPosition(0);
 }
 
 bool Lista::filtrarTecla(QKeyEvent* e)

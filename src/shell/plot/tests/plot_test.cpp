@@ -286,6 +286,22 @@ private slots:
         QCOMPARE(c.paineis[0].titulo, QString());
     }
 
+    // A patch edge takes a line style: dashed outlines of hidden edges (a shaft's bore).
+    void bordaTracejada()
+    {
+        Figura fig(4, 3, 100);
+        Eixos& ax = fig.eixos();
+        Patch* cheia = ax.retangulo(0, 0, 2, -1, {.cor = "none", .corBorda = "crimson"});
+        Patch* tracejada = ax.retangulo(0, -0.25, 2, -0.5, {.cor = "none", .corBorda = "crimson", .estiloBorda = "--"});
+        QCOMPARE(cheia->pen().style(), Qt::SolidLine);
+        QCOMPARE(tracejada->pen().style(), Qt::CustomDashLine);
+        QCOMPARE(tracejada->pen().color(), cor(QStringLiteral("crimson")));
+        QCOMPARE(tracejada->brush().style(), Qt::NoBrush);
+        const auto c = ensaio::ler(fig);
+        QCOMPARE(c.paineis[0].registros[0].estilo, QStringLiteral("-"));
+        QCOMPARE(c.paineis[0].registros[1].estilo, QStringLiteral("--"));
+    }
+
     // Every primitive in one figure, written to a PNG to look at.
     void todasAsPrimitivas()
     {

@@ -341,6 +341,24 @@ private slots:
         QVERIFY(!c->lineEdit()->font().bold());
     }
 
+    // A field narrower than its text shows the text's start after a pick or setTexto.
+    void listaEstreitaMostraOInicio()
+    {
+        QWidget janela;
+        auto* c = new Lista(Lista::Modo::Editavel, &janela);
+        c->addItems({QStringLiteral("Pontual"), QStringLiteral("Distribu.")});
+        colocar(c, {.width = 40, .height = 25});
+        janela.show();
+        c->setTexto(QStringLiteral("Distribu."));
+        QCOMPARE(c->lineEdit()->cursorPosition(), 0);
+        c->showPopup();
+        QAbstractItemView* v = c->view();
+        QTRY_VERIFY(v->isVisible());
+        QTest::mouseClick(v->viewport(), Qt::LeftButton, {}, v->visualRect(c->model()->index(0, 0)).center());
+        QCOMPARE(c->texto(), QStringLiteral("Pontual"));
+        QCOMPARE(c->lineEdit()->cursorPosition(), 0);
+    }
+
     void listaEscolhaNoPopupDispara()
     {
         QWidget janela;

@@ -1,0 +1,371 @@
+#include "mecanica_dos_solidos/JanelaMecanica.hpp"
+#include "mecanica_dos_solidos/abas/AbaTorcao.hpp"
+#include "shell/launcher/Quarvel.hpp"
+#include "shell/plot/ensaio.hpp"
+#include "shell/plot/figura.hpp"
+#include "shell/widgets/entrada.hpp"
+#include "shell/widgets/escolhas.hpp"
+#include "shell/widgets/lista.hpp"
+#include "shell/widgets/texto.hpp"
+
+#include "shell/plot/cores.hpp"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QSet>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTabWidget>
+#include <QTest>
+
+namespace {
+
+// A segment row or a load row as the user fills it.
+struct Segmento {
+    int linha;
+    QString inicio, comprimento, raioExterno, raioInterno, modulo;
+};
+struct Carga {
+    int linha;
+    bool distribuida;
+    QString a, b, p, q;
+    bool negativo = false;
+};
+struct Exemplo {
+    QList<Segmento> segmentos;
+    QList<Carga> cargas;
+    QString texto;
+};
+
+QString resultado(const char* I, const char* II)
+{
+    return QStringLiteral("\nREAÇÃO I:\n%1\n\nREAÇÃO II:\n%2").arg(QLatin1String(I), QLatin1String(II));
+}
+
+}  // namespace
+
+Q_DECLARE_METATYPE(Exemplo)
+
+// The torsion tab of the real solid-mechanics window, driven with mouse and keyboard.
+class AbaTorcaoTest : public QObject {
+    Q_OBJECT
+
+private:
+    QWidget* raiz = nullptr;
+    QWidget* aba = nullptr;
+
+    template <class W>
+    W* w(const QString& nome)
+    {
+        auto* x = aba->findChild<W*>(nome);
+        if (!x)
+            qFatal("widget %s not found", qPrintable(nome));
+        return x;
+    }
+    widgets::Entrada* u(int n) { return w<widgets::Entrada>(QStringLiteral("u%1").arg(n)); }
+    widgets::Lista* lista(int n) { return w<widgets::Lista>(QStringLiteral("Combobox%1").arg(n)); }
+    widgets::Caixa* caixa(int i) { return w<widgets::Caixa>(QStringLiteral("v%1").arg(20 + i)); }
+    widgets::ScrolledText* texto() { return w<widgets::ScrolledText>(QStringLiteral("Scrolledtext1")); }
+    QWidget* canvas() { return w<QWidget>(QStringLiteral("Canvas3")); }
+
+    void digitar(widgets::Entrada* e, const QString& t)
+    {
+        QTest::mouseClick(e, Qt::LeftButton);
+        e->selectAll();
+        QTest::keyClick(e, Qt::Key_Delete);
+        QTest::keyClicks(e, t);
+    }
+    void escolher(widgets::Lista* c, int item)
+    {
+        c->showPopup();
+        QAbstractItemView* v = c->view();
+        QTRY_VERIFY(v->isVisible());
+        const QRect r = v->visualRect(c->model()->index(item, 0));
+        QTest::mouseClick(v->viewport(), Qt::LeftButton, {}, r.center());
+        QTRY_VERIFY(!v->isVisible());
+        QCOMPARE(c->texto(), c->itemText(item));
+    }
+    void digitarNaLista(widgets::Lista* c, const QString& t)
+    {
+        c->lineEdit()->selectAll();
+        QTest::keyClick(c->lineEdit(), Qt::Key_Delete);
+        QTest::keyClicks(c->lineEdit(), t);
+    }
+    // A click on the box's indicator (the widget holds no text to click on).
+    void marcar(widgets::Caixa* c)
+    {
+        QStyleOptionButton opcao;
+        opcao.initFrom(c);
+        const QRect r = c->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &opcao, c);
+        QTest::mouseClick(c, Qt::LeftButton, {}, r.center());
+    }
+    void preencher(const Segmento& s)
+    {
+        marcar(caixa(s.linha));
+        QVERIFY(caixa(s.linha)->isChecked());
+        const int base = 12 + 5 * (s.linha - 1);
+        const QString campos[5] = {s.inicio, s.comprimento, s.raioExterno, s.raioInterno, s.modulo};
+        for (int c = 0; c < 5; ++c)
+            if (!campos[c].isEmpty())
+                digitar(u(base + c), campos[c]);
+    }
+    void preencher(const Carga& c)
+    {
+        if (c.distribuida)
+            escolher(lista(c.linha), 1);
+        if (c.negativo)
+            escolher(lista(c.linha + 10), 1);
+        const int base = 62 + 4 * (c.linha - 1);
+        const QString campos[4] = {c.a, c.b, c.p, c.q};
+        for (int k = 0; k < 4; ++k)
+            if (!campos[k].isEmpty())
+                digitar(u(base + k), campos[k]);
+    }
+    void calcular() { QTest::mouseClick(w<QPushButton>(QStringLiteral("calcular5")), Qt::LeftButton); }
+    void resetar() { QTest::mouseClick(w<QPushButton>(QStringLiteral("resetar6")), Qt::LeftButton); }
+    plot::Figura* figura() { return plot::ensaio::figuraVisivel(canvas()); }
+
+private slots:
+    void initTestCase() { shell::prepararAplicacao(); }
+    void init()
+    {
+        raiz = shell::construirRaiz(QSize(1920, 1080));
+        raiz->show();
+        raiz->findChild<QPushButton*>(QStringLiteral("botao_mec_solidos"))->click();
+        auto* notebook = raiz->findChild<QTabWidget*>(QStringLiteral("TNotebook1"));
+        aba = raiz->findChild<QWidget*>(QStringLiteral("TNotebook1_t3"));
+        QVERIFY(aba);
+        notebook->setCurrentIndex(4);
+        QCOMPARE(notebook->tabText(4), QStringLiteral("   Torção em Eixos E.I.   "));
+        QVERIFY(QTest::qWaitForWindowExposed(raiz));
+        QVERIFY(aba->isVisible());
+    }
+    void cleanup()
+    {
+        delete raiz;
+        raiz = nullptr;
+    }
+
+    void estadoAoAbrir()
+    {
+        for (int i = 1; i <= 10; ++i) {
+            QVERIFY(!caixa(i)->isChecked());
+            QCOMPARE(w<QLabel>(QStringLiteral("numero%1").arg(i))->text(), QString::number(i));
+            for (int n = 12 + 5 * (i - 1); n < 17 + 5 * (i - 1); ++n) {
+                QVERIFY(!u(n)->isEnabled());
+                QVERIFY(u(n)->text().isEmpty());
+            }
+            const int b = 62 + 4 * (i - 1);
+            QVERIFY(u(b)->isEnabled());
+            QVERIFY(!u(b + 1)->isEnabled());
+            QVERIFY(u(b + 2)->isEnabled());
+            QVERIFY(!u(b + 3)->isEnabled());
+            QCOMPARE(lista(i)->texto(), QStringLiteral("Pontual"));
+            QCOMPARE(lista(i + 10)->texto(), QStringLiteral("Positivo"));
+        }
+        QVERIFY(texto()->texto().isEmpty());
+        QCOMPARE(texto()->estado(), widgets::Estado::Desabilitado);
+        QVERIFY(!figura());
+        const QStringList cabecalhos{"Início", "Comprimento", "Raio Externo", "Raio Interno", "Módulo do Material",
+                                     "Tipo", "Posição I", "Posição II", "Intensidade I", "Intensidade II", "Sinal"};
+        const QStringList nomes{"Label2d", "Label3d", "Label4d", "Label5d", "Label6d", "Label7d",
+                                "Label8d", "Label9d", "Label10d", "Label11d", "Label12d"};
+        for (int n = 0; n < nomes.size(); ++n)
+            QCOMPARE(w<QLabel>(nomes[n])->text(), cabecalhos[n]);
+        // No segment entry takes typing before its box is ticked, and no entry is a Tab stop.
+        QTest::mouseClick(u(12), Qt::LeftButton);
+        QTest::keyClicks(u(12), QStringLiteral("5"));
+        QVERIFY(u(12)->text().isEmpty());
+        for (int n = 12; n <= 101; ++n)
+            QCOMPARE(u(n)->focusPolicy() & Qt::TabFocus, 0);
+    }
+
+    // Tab walks the buttons, check boxes and lists of the tab, never an entry.
+    void ordemDoTab()
+    {
+        auto* calcular = w<QPushButton>(QStringLiteral("calcular5"));
+        calcular->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), calcular);
+        QSet<QString> visitados;
+        for (int n = 0; n < 40; ++n) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QWidget* f = QApplication::focusWidget();
+            QVERIFY(!qobject_cast<QLineEdit*>(f) || qobject_cast<widgets::Lista*>(f->parentWidget()));
+            QVERIFY(!qobject_cast<widgets::Entrada*>(f));
+            const QWidget* dono = qobject_cast<widgets::Lista*>(f->parentWidget()) ? f->parentWidget() : f;
+            visitados << dono->objectName();
+        }
+        QVERIFY(visitados.contains(QStringLiteral("resetar6")));
+        QVERIFY(visitados.contains(QStringLiteral("v21")));
+        QVERIFY(visitados.contains(QStringLiteral("v30")));
+        QVERIFY(visitados.contains(QStringLiteral("Combobox1")));
+    }
+
+    void exemplos_data()
+    {
+        QTest::addColumn<Exemplo>("exemplo");
+        const Segmento eixo{1, "0", "2", "0.1", "", "80"};
+        QTest::newRow("pontual positivo") << Exemplo{{eixo}, {{1, false, "0.5", "", "100", ""}}, resultado("-25.0000", "-75.0000")};
+        QTest::newRow("pontual negativo")
+            << Exemplo{{eixo}, {{3, false, "0.5", "", "100", "", true}}, resultado("25.0000", "75.0000")};
+        QTest::newRow("uniforme") << Exemplo{{eixo}, {{1, true, "0", "2", "10", "10"}}, resultado("-10.0000", "-10.0000")};
+        QTest::newRow("crescente") << Exemplo{{eixo}, {{1, true, "0", "2", "0", "6"}}, resultado("-4.0000", "-2.0000")};
+        // Decreasing towards the far end: the near end takes the larger share.
+        QTest::newRow("decrescente") << Exemplo{{eixo}, {{1, true, "0", "2", "6", "0"}}, resultado("-2.0000", "-4.0000")};
+        const QList<Segmento> dois{{1, "0", "1", "0.05", "0.02", "70"}, {2, "1", "1", "0.05", "0.02", "70"}};
+        QTest::newRow("dois segmentos")
+            << Exemplo{dois, {{10, true, "0.5", "1.2", "10", "10"}}, resultado("-2.9750", "-4.0250")};
+        // Loads at or before the start of every segment twist nothing.
+        QTest::newRow("antes dos segmentos")
+            << Exemplo{{{4, "1", "2", "0.1", "", "80"}}, {{1, false, "1", "", "40", ""}, {2, false, "-3", "", "5", "", true}},
+                       resultado("-0.0000", "-35.0000")};
+        // Empty modulus reads 1, empty radii 0 (J = 1); an unreadable start reads 0.
+        QTest::newRow("padrões") << Exemplo{{{1, "abc", "2", "", "", ""}}, {{1, false, "0.5", "", "100", ""}},
+                                             resultado("-25.0000", "-75.0000")};
+    }
+    void exemplos()
+    {
+        QFETCH(Exemplo, exemplo);
+        for (const Segmento& s : exemplo.segmentos)
+            preencher(s);
+        for (const Carga& c : exemplo.cargas)
+            preencher(c);
+        calcular();
+        QCOMPARE(texto()->texto(), exemplo.texto);
+        QCOMPARE(texto()->estado(), widgets::Estado::Desabilitado);
+        QVERIFY(figura());
+    }
+
+    void caixaLimpaEDesabilitaALinha()
+    {
+        preencher(Segmento{2, "1", "2", "3", "4", "5"});
+        for (int n = 17; n <= 21; ++n)
+            QVERIFY(u(n)->isEnabled());
+        marcar(caixa(2));
+        for (int n = 17; n <= 21; ++n) {
+            QVERIFY(!u(n)->isEnabled());
+            QVERIFY(u(n)->text().isEmpty());
+        }
+        marcar(caixa(2));
+        for (int n = 17; n <= 21; ++n) {
+            QVERIFY(u(n)->isEnabled());
+            QVERIFY(u(n)->text().isEmpty());
+        }
+    }
+
+    // Picking switches the second position and intensity; typing the item does not,
+    // but the row still computes as distributed.
+    void tipoDaCarga()
+    {
+        escolher(lista(2), 1);
+        QVERIFY(u(67)->isEnabled() && u(69)->isEnabled());
+        digitar(u(69), QStringLiteral("7"));
+        escolher(lista(2), 0);
+        QVERIFY(!u(67)->isEnabled() && !u(69)->isEnabled());
+        QCOMPARE(u(69)->text(), QStringLiteral("7"));
+
+        // Row 1: 10 over 0..2 typed while distributed, then switched to "Pontual" (the
+        // second position and intensity keep their text) and "Distribu." typed back.
+        preencher(Segmento{1, "0", "2", "0.1", "", "80"});
+        escolher(lista(1), 1);
+        preencher(Carga{1, false, "0", "2", "10", "10"});
+        escolher(lista(1), 0);
+        digitarNaLista(lista(1), QStringLiteral("Distribu."));
+        QVERIFY(!u(63)->isEnabled() && !u(65)->isEnabled());
+        calcular();
+        QCOMPARE(texto()->texto(), resultado("-10.0000", "-10.0000"));
+    }
+
+    void resetarLimpaTextoEEntradasHabilitadas()
+    {
+        preencher(Segmento{1, "0", "2", "0.1", "", "80"});
+        escolher(lista(1), 1);
+        preencher(Carga{1, true, "0", "2", "10", "9"});
+        escolher(lista(1), 0);  // second intensity 9 stays, disabled
+        calcular();
+        QVERIFY(!texto()->texto().isEmpty());
+        plot::Figura* antes = figura();
+        QVERIFY(antes);
+        resetar();
+        QVERIFY(texto()->texto().isEmpty());
+        QCOMPARE(texto()->estado(), widgets::Estado::Desabilitado);
+        for (int n : {12, 13, 14, 16, 62, 64})
+            QVERIFY(u(n)->text().isEmpty());
+        QCOMPARE(u(63)->text(), QStringLiteral("2"));
+        QCOMPARE(u(65)->text(), QStringLiteral("9"));
+        QVERIFY(caixa(1)->isChecked());
+        QCOMPARE(figura(), antes);  // the drawing stays
+    }
+
+    // A calculation that stops keeps what it had shown; where it stops decides what that is.
+    void falhas()
+    {
+        preencher(Segmento{1, "0", "2", "0.1", "", "80"});
+        preencher(Carga{1, false, "0.5", "", "100", ""});
+        calcular();
+        const QString anterior = resultado("-25.0000", "-75.0000");
+        QCOMPARE(texto()->texto(), anterior);
+        QPointer<plot::Figura> primeira = figura();
+
+        // Zero modulus where the load reaches: nothing changes.
+        digitar(u(16), QStringLiteral("0"));
+        calcular();
+        QCOMPARE(texto()->texto(), anterior);
+        QCOMPARE(figura(), primeira.data());
+        digitar(u(16), QStringLiteral("80"));
+
+        // Unknown sign on a drawn load: the drawing area is left empty.
+        digitarNaLista(lista(11), QStringLiteral("positivo"));
+        calcular();
+        QVERIFY(!figura());
+        QVERIFY(primeira.isNull());
+        QCOMPARE(texto()->texto(), anterior);
+        digitarNaLista(lista(11), QStringLiteral("Positivo"));
+
+        // Unknown type: a new drawing without the load, the previous text.
+        digitarNaLista(lista(1), QStringLiteral("Distribuido"));
+        calcular();
+        QVERIFY(figura());
+        QCOMPARE(texto()->texto(), anterior);
+        const auto c = plot::ensaio::ler(*figura());
+        for (const auto& r : c.paineis[0].registros)
+            QCOMPARE(r.tipo, QStringLiteral("retangulo"));
+    }
+
+    void desenho()
+    {
+        preencher(Segmento{1, "0", "2", "0.5", "0.25", "80"});
+        escolher(lista(1), 1);
+        preencher(Carga{1, true, "0", "1", "6", "3", true});
+        preencher(Carga{2, false, "1.5", "", "4", ""});
+        calcular();
+        plot::Figura* fig = figura();
+        QVERIFY(fig);
+        QCOMPARE(fig->tamanhoPedido(), QSize(2000, 700));
+        const auto c = plot::ensaio::ler(*fig);
+        const auto& r = c.paineis[0].registros;
+        // Loads first, then the ten segments (the bore dashed); texts on top.
+        QStringList tipos;
+        for (const auto& x : r)
+            tipos << x.tipo;
+        QStringList esperado{"poligono", "texto", "texto", "setor anular", "retangulo", "retangulo"};
+        for (int i = 2; i <= 10; ++i)
+            esperado << "retangulo";
+        QCOMPARE(tipos, esperado);
+        QCOMPARE(r[0].cor, plot::cor("orange"));
+        QCOMPARE(r[3].cor, plot::cor("darkturquoise"));
+        QCOMPARE(r[4].corBorda, plot::cor("crimson"));
+        QCOMPARE(r[5].estilo, QStringLiteral("--"));
+        QCOMPARE(c.paineis[0].textos, (QStringList{"(6.00)", "(3.00)"}));
+        // Twists: -(6u - 3u²) over 0..1 = -2, +4 * 1.5 = 6; resultants -4.5 and +4.
+        QCOMPARE(texto()->texto(), resultado("-2.0000", "2.5000"));
+        fig->grab().save(QStringLiteral("/tmp/torcao_desenho.png"));
+        aba->window()->grab().save(QStringLiteral("/tmp/torcao_aba.png"));
+    }
+};
+
+QTEST_MAIN(AbaTorcaoTest)
+#include "aba_torcao_test.moc"
