@@ -27,14 +27,7 @@ QFont font13() { return fonte("Microsoft JhengHei Light", 21, false); }
 QFont font14() { return fonte("Times New Roman", 18, true); }
 QFont font15() { return fonte("Segoe UI", 11, true); }
 QFont font16() { return fonte("Bahnschrift Light", 12, true); }
-QFont font17()
-{
-    // Digital-7 is a narrow face; its stand-in has wide digits, and the soil tabs'
-    // read-outs (a quarter of a third of the window) are sized for the narrow ones.
-    QFont f = fonte("Digital-7", 18, true);
-    f.setStretch(70);
-    return f;
-}
+QFont font17() { return fonte("Digital-7", 18, true); }
 QFont font18() { return fonte("Times New Roman", 16, false); }
 
 QFont faceEntrada()

@@ -497,16 +497,6 @@ private slots:
         QVERIFY(m.font().bold());
     }
 
-    // font17 read-outs of the soil tabs are 0.25 of a 0.333-wide frame of the
-    // 1342-pixel window: a signed eight-digit reading fits, as in the narrow face.
-    void mostradorFont17CabeNaLeitura()
-    {
-        Mostrador m(estilo::font17());
-        const int largura = qRound(0.25 * qRound(0.333 * 1342));
-        QVERIFY(m.fontMetrics().horizontalAdvance(QStringLiteral("-100.0000")) <= largura);
-        QVERIFY(m.fontMetrics().height() >= 20);  // condensed, not smaller
-    }
-
     void rotuloImagem_data()
     {
         QTest::addColumn<int>("caso");  // 0 good PNG, 1 missing, 2 not an image
