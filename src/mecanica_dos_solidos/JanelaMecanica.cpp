@@ -7,6 +7,7 @@
 #include "mecanica_dos_solidos/abas/AbaNormal.hpp"
 #include "mecanica_dos_solidos/abas/AbaSobre.hpp"
 #include "mecanica_dos_solidos/abas/AbaTorcao.hpp"
+#include "mecanica_dos_solos/abas/AbaAcrescimo.hpp"
 #include "mecanica_dos_solos/abas/AbaAdensamento.hpp"
 #include "mecanica_dos_solos/abas/AbaCompactacao.hpp"
 #include "shell/estilo.hpp"
@@ -61,6 +62,8 @@ JanelaMecanica::JanelaMecanica(QWidget* top, Disciplina disciplina)
         torcao = new AbaTorcao(TNotebook1_t3);
     if (TNotebook1_t4)
         normal = new AbaNormal(TNotebook1_t4);
+    if (TNotebook1_t5)
+        new mecanica_dos_solos::AbaAcrescimo(TNotebook1_t5);
     if (TNotebook1_t6)
         new mecanica_dos_solos::AbaCompactacao(TNotebook1_t6);
     if (TNotebook1_t8)
