@@ -3,6 +3,7 @@
 #include "mecanica_dos_solidos/DeformacaoTermica.hpp"
 #include "mecanica_dos_solidos/abas/AbaCGMI.hpp"
 #include "mecanica_dos_solidos/abas/AbaSobre.hpp"
+#include "mecanica_dos_solos/abas/AbaTensoesEfetivas.hpp"
 #include "shell/estilo.hpp"
 
 #include <QTabWidget>
@@ -47,6 +48,8 @@ JanelaMecanica::JanelaMecanica(QWidget* top, Disciplina disciplina)
 
     if (TNotebook1_t0)
         cgmi = new AbaCGMI(TNotebook1_t0);
+    if (TNotebook1_t7)
+        new mecanica_dos_solos::AbaTensoesEfetivas(TNotebook1_t7);
     sobre = new AbaSobre(TNotebook1_t9);
     TNotebook1->setCurrentIndex(0);
 }
