@@ -10,6 +10,7 @@
 #include "mecanica_dos_solos/abas/AbaAcrescimo.hpp"
 #include "mecanica_dos_solos/abas/AbaAdensamento.hpp"
 #include "mecanica_dos_solos/abas/AbaCompactacao.hpp"
+#include "mecanica_dos_solos/abas/AbaTensoesEfetivas.hpp"
 #include "shell/estilo.hpp"
 
 #include <QTabWidget>
@@ -66,6 +67,8 @@ JanelaMecanica::JanelaMecanica(QWidget* top, Disciplina disciplina)
         new mecanica_dos_solos::AbaAcrescimo(TNotebook1_t5);
     if (TNotebook1_t6)
         new mecanica_dos_solos::AbaCompactacao(TNotebook1_t6);
+    if (TNotebook1_t7)
+        new mecanica_dos_solos::AbaTensoesEfetivas(TNotebook1_t7);
     if (TNotebook1_t8)
         new mecanica_dos_solos::AbaAdensamento(TNotebook1_t8);
     sobre = new AbaSobre(TNotebook1_t9);

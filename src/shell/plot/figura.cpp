@@ -364,8 +364,10 @@ QCPAbstractItem* Eixos::axhline(double y, const Linha& l)
     auto* linha = new QCPItemStraightLine(figura_->grafico());
     linha->setClipAxisRect(rect_);
     linha->setLayer(QStringLiteral("main"));
-    for (auto* p : {linha->point1, linha->point2})
+    for (auto* p : {linha->point1, linha->point2}) {
+        p->setAxisRect(rect_);
         p->setAxes(eixoX(), eixoY());
+    }
     linha->point1->setCoords(0, y);
     linha->point2->setCoords(1, y);
     linha->setVisible(finito(y));
@@ -388,8 +390,10 @@ QCPAbstractItem* Eixos::axvline(double x, const Linha& l)
     auto* linha = new QCPItemStraightLine(figura_->grafico());
     linha->setClipAxisRect(rect_);
     linha->setLayer(QStringLiteral("main"));
-    for (auto* p : {linha->point1, linha->point2})
+    for (auto* p : {linha->point1, linha->point2}) {
+        p->setAxisRect(rect_);
         p->setAxes(eixoX(), eixoY());
+    }
     linha->point1->setCoords(x, 0);
     linha->point2->setCoords(x, 1);
     linha->setVisible(finito(x));
@@ -535,6 +539,11 @@ QCPItemText* Eixos::texto(double x, double y, const QString& t, const Texto& o)
     auto* item = new QCPItemText(figura_->grafico());
     item->setLayer(QString::fromLatin1(camadaTextos));
     item->setClipToAxisRect(false);
+    // Not clipped, but still this panel's: QCustomPlot ties a new item and its
+    // position to the first panel, and a panel's item list (clearing, reading back)
+    // goes by those.
+    item->setClipAxisRect(rect_);
+    item->position->setAxisRect(rect_);
     item->position->setAxes(eixoX(), eixoY());
     item->position->setCoords(x, y);
     const QString texto = textoMatematico(t);
@@ -577,6 +586,7 @@ void Eixos::titulo(const QString& t, const Texto& o)
         item->setProperty("tituloDe", QVariant::fromValue<void*>(rect_));
         item->setLayer(QString::fromLatin1(camadaTextos));
         item->setClipToAxisRect(false);
+        item->setClipAxisRect(rect_);
         item->position->setAxisRect(rect_);
         item->position->setType(QCPItemPosition::ptAxisRectRatio);
         item->position->setCoords(0.5, 0);

@@ -270,6 +270,31 @@ private slots:
         QCOMPARE(fig.paineis().size(), size_t(2));
     }
 
+    // Texts and titles belong to the panel they were written in, whichever was made first.
+    void textosPorPainel()
+    {
+        Figura fig(10, 10, 100);
+        fig.grade(2, {2, 3}, 0.15);
+        Eixos& dir = fig.painel(1);
+        Eixos& esq = fig.painel(0);
+        esq.texto(0, 0, QStringLiteral("a"));
+        dir.texto(0, 0, QStringLiteral("b"));
+        dir.texto(1, 1, QStringLiteral("c"));
+        dir.titulo(QStringLiteral("T"));
+        dir.axhline(0.5);
+        auto c = ensaio::ler(fig);
+        QCOMPARE(c.paineis[0].textos, QStringList{QStringLiteral("a")});
+        QCOMPARE(c.paineis[1].textos, (QStringList{QStringLiteral("b"), QStringLiteral("c")}));
+        QCOMPARE(c.paineis[0].titulo, QString());
+        QCOMPARE(c.paineis[1].titulo, QStringLiteral("T"));
+        QCOMPARE(c.paineis[0].itens, 1);
+        QCOMPARE(c.paineis[1].itens, 3);
+        esq.limpar();
+        c = ensaio::ler(fig);
+        QCOMPARE(c.paineis[0].itens, 0);
+        QCOMPARE(c.paineis[1].textos, (QStringList{QStringLiteral("b"), QStringLiteral("c")}));
+    }
+
     void limparMantemMolduraEApaga()
     {
         Figura fig;
