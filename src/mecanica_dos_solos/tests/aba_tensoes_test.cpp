@@ -271,9 +271,9 @@ private slots:
         QVERIFY(re.right() < rd.left());
         QVERIFY(qAbs(re.width() * 3.0 / rd.width() - 2.0) < 0.05);
 
-        // Figure at the top of the canvas, toolbar over its bottom 5 %.
-        QCOMPARE(f->y(), 0);
-        QCOMPARE(f->width(), qMin(1000, canvas()->width()));
+        // Figure at the top of the canvas, inside its border; toolbar over its bottom 5 %.
+        QCOMPARE(f->y(), canvas()->contentsRect().top());
+        QCOMPARE(f->width(), qMin(1000, canvas()->contentsRect().width()));
         const QList<plot::BarraNavegacao*> barras = barrasVisiveis();
         QCOMPARE(barras.size(), 1);
         const QRect dentro = canvas()->contentsRect();

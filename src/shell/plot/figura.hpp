@@ -43,13 +43,13 @@ class Patch;
 
 // Line and marker options (matplotlib's plot keywords).
 struct Linha {
-    QString cor;                  // "" = next colour of the default cycle
+    QString cor{};                // "" = next colour of the default cycle
     double largura = 1.5;         // linewidth, points
     QString estilo = "-";         // "-", "--", ":", "-.", "" (no line)
-    QString marcador;             // "", "o", "*", "s", "^", "v", "D", "x", "+", "."
+    QString marcador{};           // "", "o", "*", "s", "^", "v", "D", "x", "+", "."
     double tamanhoMarcador = 6;   // markersize, points
-    QString corFaceMarcador;      // "" = line colour; "none" = hollow
-    QString rotulo;               // legend label; "" = not in the legend
+    QString corFaceMarcador{};    // "" = line colour; "none" = hollow
+    QString rotulo{};             // legend label; "" = not in the legend
     bool contaEscala = true;
 };
 // Format strings: "k", "ob", "y", "--r", "o", "-", "*g".
@@ -62,7 +62,7 @@ struct Preenchimento {
     double larguraBorda = 1.0;    // points
     double alfa = 1.0;
     bool contaEscala = true;
-    QString rotulo;
+    QString rotulo{};
     QString estiloBorda = "-";    // edge line style, as Linha::estilo ("--" dashed)
 };
 
@@ -72,7 +72,7 @@ struct Seta {
     double larguraCabeca = -1;        // default 3 * largura
     double comprimentoCabeca = -1;    // default 1.5 * larguraCabeca
     QString cor = "C0";
-    QString corBorda;                 // "" = same as cor
+    QString corBorda{};               // "" = same as cor
     double larguraBorda = 1.0;
     bool incluiCabeca = false;
     bool contaEscala = true;
@@ -80,7 +80,7 @@ struct Seta {
 
 // Text options; anchors as matplotlib's ha/va.
 struct Texto {
-    QString familia{};                // "" = the default face
+    QString familia{};              // "" = the default face
     double tamanho = 10;              // points
     QString cor = "k";
     QString ha = "left";              // "left", "center", "right"
@@ -99,7 +99,7 @@ enum class Lado { Esquerda, Direita, Baixo, Cima };
 
 // What a panel holds, in drawing order, for tests and for the legend.
 struct Registro {
-    QString tipo;                 // "linha", "retangulo", "circulo", "poligono", "cunha", "seta", "texto", "axhline", "axvline"
+    QString tipo{};               // "linha", "retangulo", "circulo", "poligono", "cunha", "seta", "texto", "axhline", "axvline"
     std::vector<QPointF> pontos;  // data points as given (lines), or the outline (patches)
     QColor cor, corBorda;
     QString marcador, estilo, texto;

@@ -16,9 +16,9 @@ enum class Area {
 
 struct Colocacao {
     double relx = 0, rely = 0;
-    std::optional<double> relwidth, relheight;  // unset with no width/height: natural size
+    std::optional<double> relwidth{}, relheight{};  // unset with no width/height: natural size
     int x = 0, y = 0;
-    std::optional<int> width, height;  // fixed pixels, added to the relative size
+    std::optional<int> width{}, height{};  // fixed pixels, added to the relative size
     Area area = Area::Interna;
 };
 
