@@ -1,0 +1,44 @@
+#pragma once
+// One integration page (trapezoid or Simpson): the skeleton, the two input sides and
+// their two buttons. Each button empties the other side's entries first, then runs its
+// rule; the result goes to the result area, or on any failure the area stays as it was.
+#include "calculo_numerico/Calculos/integracao_comum.hpp"
+#include "calculo_numerico/View/integracao_numerica/EntradasIntegracao.hpp"
+
+#include <QObject>
+#include <string_view>
+
+class QTabWidget;
+
+namespace calculo_numerico {
+
+struct RegraIntegracao {
+    int indice;
+    QString titulo;
+    QString cabecalho;
+    const char* nomeDiscreto;  // names the stop report of each side
+    ResultadoIntegracao (*discreto)(std::string_view coordenadasX, std::string_view coordenadasY,
+                                    std::string_view limiteSuperior, std::string_view limiteInferior);
+    const char* nomeRepetido;
+    ResultadoIntegracao (*repetido)(std::string_view funcao, std::string_view limiteSuperior,
+                                    std::string_view limiteInferior, std::string_view subintervalos);
+};
+
+class PaginaIntegracao : public QObject {
+public:
+    PaginaIntegracao(QTabWidget* TNotebook1, const RegraIntegracao& regra);
+
+    QFont defaultFont;
+    QWidget* frame_principal = nullptr;
+    widgets::MolduraRotulo* tela_dados = nullptr;
+    EntradasIntegracao entradas;
+    widgets::AreaTexto* text_resultados = nullptr;
+
+private:
+    void getdados1();
+    void getdados2();
+
+    RegraIntegracao regra_;
+};
+
+}  // namespace calculo_numerico
