@@ -27,24 +27,34 @@ PaginaIntegracao::PaginaIntegracao(QTabWidget* TNotebook1, const RegraIntegracao
 void PaginaIntegracao::getdados1()
 {
     entradas.limparLadoFuncao();
-    const std::string coordenadasX = entradas.entry_cx->text().toStdString();
-    const std::string coordenadasY = entradas.entry_cy->text().toStdString();
-    const std::string limiteSuperior = entradas.entry_l_superior1->text().toStdString();
-    const std::string limiteInferior = entradas.entry_l_inferior1->text().toStdString();
-    mostrarIntegral(regra_.nomeDiscreto, text_resultados, [&] {
-        return regra_.discreto(coordenadasX, coordenadasY, limiteSuperior, limiteInferior);
-    });
+    // Upper limit before lower, as the rules take them.
+    calcularDiscreto(entradas.entry_cx->text().toStdString(), entradas.entry_cy->text().toStdString(),
+                     entradas.entry_l_superior1->text().toStdString(),
+                     entradas.entry_l_inferior1->text().toStdString());
 }
 
 void PaginaIntegracao::getdados2()
 {
     entradas.limparLadoPontos();
-    const std::string funcao = entradas.entry_funcao->text().toStdString();
-    const std::string limiteSuperior = entradas.entry_l_superior2->text().toStdString();
-    const std::string limiteInferior = entradas.entry_l_inferior2->text().toStdString();
-    const std::string subintervalos = entradas.entry_subintervalos->text().toStdString();
+    calcularRepetido(entradas.entry_funcao->text().toStdString(),
+                     entradas.entry_l_superior2->text().toStdString(),
+                     entradas.entry_l_inferior2->text().toStdString(),
+                     entradas.entry_subintervalos->text().toStdString());
+}
+
+void PaginaIntegracao::calcularDiscreto(const std::string& coordenadasX, const std::string& coordenadasY,
+                                        const std::string& limiteSuperior, const std::string& limiteInferior)
+{
+    mostrarIntegral(regra_.nomeDiscreto, text_resultados, [&] {
+        return regra_.discreto(coordenadasX, coordenadasY, limiteSuperior, limiteInferior);
+    });
+}
+
+void PaginaIntegracao::calcularRepetido(const std::string& funcao, const std::string& limiteSuperior2,
+                                        const std::string& limiteInferior2, const std::string& subintervalos)
+{
     mostrarIntegral(regra_.nomeRepetido, text_resultados, [&] {
-        return regra_.repetido(funcao, limiteSuperior, limiteInferior, subintervalos);
+        return regra_.repetido(funcao, limiteSuperior2, limiteInferior2, subintervalos);
     });
 }
 

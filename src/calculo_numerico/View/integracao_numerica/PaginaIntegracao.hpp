@@ -6,6 +6,7 @@
 #include "calculo_numerico/View/integracao_numerica/EntradasIntegracao.hpp"
 
 #include <QObject>
+#include <string>
 #include <string_view>
 
 class QTabWidget;
@@ -33,6 +34,12 @@ public:
     widgets::MolduraRotulo* tela_dados = nullptr;
     EntradasIntegracao entradas;
     widgets::AreaTexto* text_resultados = nullptr;
+
+    // Each shows the integral in the result area, or on any failure leaves it as it was.
+    void calcularDiscreto(const std::string& coordenadasX, const std::string& coordenadasY,
+                          const std::string& limiteSuperior, const std::string& limiteInferior);
+    void calcularRepetido(const std::string& funcao, const std::string& limiteSuperior2,
+                          const std::string& limiteInferior2, const std::string& subintervalos);
 
 private:
     void getdados1();
