@@ -128,6 +128,19 @@ private slots:
         QVERIFY(p.ylim.first <= -10 && p.ylim.second >= 310);
     }
 
+    // Decimal sizes and loads: the moments are shown to the last digit of hr³ and ℓ².
+    void momentosComDecimais()
+    {
+        preencherCasoCompleto();
+        j->digitar("entry_acao_permanente", "0.8");
+        j->digitar("entry_acao_variavel", "1.7");
+        j->digitar("entry_comprimento", "301");
+        j->digitar("entry_altura", "32.5");
+        j->digitar("entry_kmod", "0.8");
+        j->calcular();
+        QCOMPARE(area()->texto(), cabecalho + momentos("27657.3384", "3397.5374999999995") + suporta);
+    }
+
     // What the user typed into the report while the window was open is replaced when
     // it closes.
     void fecharAJanelaReescreveORelatorio()

@@ -66,14 +66,15 @@ double getModuloW(const CarcGeometricas& geometria)
 {
     const double L = converter(geometria.largura, "largura");
     const double H = converter(geometria.altura, "altura");
-    return numeros::dividir(L * H * H * H / 12, H / 2);
+    return numeros::dividir(L * numeros::potencia(H, 3) / 12, H / 2);
 }
 
 double getMd(const CarcGeometricas& geometria, const DadosCarregamento& carga)
 {
     const double C = converter(geometria.comprimento, "comprimento");
     const Cargas q = converterCargas(carga);
-    return (q.Ng / 100 * C * C / 8) * q.coefNg + (q.Nq / 100 * C * C / 8) * q.coefNq;
+    const double C2 = numeros::potencia(C, 2);
+    return (q.Ng / 100 * C2 / 8) * q.coefNg + (q.Nq / 100 * C2 / 8) * q.coefNq;
 }
 
 double getVd(const CarcGeometricas& geometria, const DadosCarregamento& carga)

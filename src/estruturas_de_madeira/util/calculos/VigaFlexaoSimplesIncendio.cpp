@@ -89,12 +89,12 @@ ResultadoIncendio VerificacaoVigasIncendio(const DadosIncendio& e)
     const double beta = r.b > r.bmin ? r.beta0 : r.betaN;
     r.def = beta * t + r.k0 * d0 / 1000;
 
-    r.MSd = 1.2 * ((r.Gk + r.Pk) / 8) * r.vao * r.vao;
+    r.MSd = 1.2 * ((r.Gk + r.Pk) / 8) * numeros::potencia(r.vao, 2);
     r.fd = r.kmodFi * r.fmk;
 
     r.br = r.b - 2 * r.def;
     r.hr = r.h - r.def;
-    r.W = numeros::dividir(r.br * r.hr * r.hr * r.hr / 12, r.hr / 2);
+    r.W = numeros::dividir(r.br * numeros::potencia(r.hr, 3) / 12, r.hr / 2);
     // Charred through its width or its height, nothing is left to resist. The formula
     // alone would give a positive modulus for a negative height, and so a beam that
     // has burnt away would "support" the fire.

@@ -160,6 +160,20 @@ TEST(VigaFlexaoSimplesIncendio, LarguraMinimaETaxaQueGoverna)
     EXPECT_DOUBLE_EQ(r.def, 0.001 * 20 + 0.007);
 }
 
+// hr³ and ℓ² are powers: chained products (br hr hr hr, ... ℓ ℓ) round differently and
+// would report 27657.338399999993 and 3397.5375.
+TEST(VigaFlexaoSimplesIncendio, MomentosComDecimais)
+{
+    DadosIncendio d = base();
+    d.acaoPermanente = "0.8";
+    d.acaoVariavel = "1.7";
+    d.comprimento = "301";
+    d.altura = "32.5";
+    d.kmod = "0.8";
+    const ResultadoIncendio r = VerificacaoVigasIncendio(d);
+    EXPECT_EQ(r.relatorio, cabecalho + momentos("27657.3384", "3397.5374999999995") + suporta);
+}
+
 TEST(VigaFlexaoSimplesIncendio, NaoSuporta)
 {
     DadosIncendio d = base();

@@ -91,6 +91,13 @@ TEST(VerificacoesVigas, CasosCompletos)
           "ft0d=0.00", "fvd=0.20", "σNcd=0.00", "σNtd=0.00", "τd=0.00", "v2cr1=Atende!", "v2cr2=Atende!",
           "v2cr3=Atende!"},
          "W: 26.666666666666668\nMd: 0.0\nVd: 0.0\narea: 40.0\n"},
+        // H³ and C² are powers, not chains of products: L H H H would trace
+        // W: 3378.4200000000005 and q C C Md: 1461.9429999999998.
+        {"decimais: o traço sai das potências",
+         {{"12", "457", "41.1"}, {"2.3", "1.7", "Longa duração", "1.4", "1.4"}, {grupo0, umidade2, "C24 - Plantada"}},
+         {"h=41.1", "l=12", "c=457", "as=493.20", "v1cr1=Atende!", "v1cr2=Atende!", "fc0d=0.73", "ft0d=0.49",
+          "fvd=0.14", "σNcd=0.43", "σNtd=0.43", "τd=0.04", "v2cr1=Atende!", "v2cr2=Atende!", "v2cr3=Atende!"},
+         "W: 3378.42\nMd: 1461.943\nVd: 12.796\narea: 493.20000000000005\n"},
     };
     for (const CasoCompleto& c : casos) {
         const Resultado r = rodar(c.entrada);
