@@ -188,6 +188,11 @@ private slots:
         QTest::newRow("quadrado com furo")
             << QList<Componente>{retangulo(1, "0", "0", "4", "4"), {2, 6, true, "1", "0", "1", "", ""}}
             << QStringList{"12.85840735", "-0.244322", "0.000000", "20.547935", "16.638782"};
+        // The same section with the rows swapped: the order paints differently but
+        // gives the same numbers.
+        QTest::newRow("furo antes do quadrado")
+            << QList<Componente>{{1, 6, true, "1", "0", "1", "", ""}, retangulo(2, "0", "0", "4", "4")}
+            << QStringList{"12.85840735", "-0.244322", "0.000000", "20.547935", "16.638782"};
         QTest::newRow("quarto de circulo") << QList<Componente>{{1, 12, false, "0", "0", "2", "", ""}}
                                            << QStringList{"3.14159265", "0.000000", "0.000000", "0.878400", "0.878400"};
         QTest::newRow("semicirculo") << QList<Componente>{{1, 8, false, "0", "0", "2", "", ""}}
@@ -321,6 +326,20 @@ private slots:
         plotar();
         QCOMPARE(leituras()[0], QStringLiteral("8.00000000"));
         QCOMPARE(plot::ensaio::janelasAbertas().size(), 1);
+    }
+
+    // A dimension beyond the double range reads as infinite: the results say so
+    // ("inf", "nan") and the window stays usable.
+    void dimensaoInfinitaNaoDerrubaAJanela()
+    {
+        preencher({1, 6, false, "0", "0", "1e999", "", ""});
+        plotar();
+        QCOMPARE(leituras(), (QStringList{"inf", "nan", "nan", "nan", "nan"}));
+        plot::ensaio::fecharJanelas();
+        QTest::mouseClick(botao("resetar1"), Qt::LeftButton);
+        preencher({1, 6, false, "0", "0", "2", "", ""});
+        plotar();
+        QCOMPARE(leituras()[0], QStringLiteral("12.56637061"));
     }
 
     void estadoDasEntradasSegueAForma()
