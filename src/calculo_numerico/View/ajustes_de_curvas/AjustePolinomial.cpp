@@ -50,11 +50,11 @@ Criar::Criar(QTabWidget* TNotebook1)
 
     frame1 = new QWidget(s.conteudo);
     frame1->setObjectName(QStringLiteral("frame1"));
-    // frame1 spreads over the input frame and its grid stays centred in it: the grid at
-    // its natural size in the middle looks the same.
+    // frame1 spreads over the input frame in the same grey and its grid, having no
+    // weights, sits at its top left: the grid at its natural size there looks the same.
     s.grade->setAlignment(Qt::Alignment());
     s.grade->setContentsMargins(20, 0, 20, 0);
-    s.grade->addWidget(frame1, 0, 0, Qt::AlignCenter);
+    s.grade->addWidget(frame1, 0, 0, Qt::AlignLeft | Qt::AlignTop);
 
     auto* g = new QGridLayout(frame1);
     g->setContentsMargins(0, 0, 0, 0);

@@ -181,7 +181,9 @@ EntradasIntegracao montarEntradasIntegracao(const pagina::Esqueleto& s)
     e.entry_l_superior2 = entrada("entry_l_superior2", e.frame_limites2);
     campoPequeno(h2, e.label_l_superior2, e.entry_l_superior2, false);
     h2->addStretch(1);
-    gf->addWidget(e.frame_limites2, 2, 1);
+    // Unlike the points side's limits, these two small frames keep their natural width,
+    // centred in the column under the function entry.
+    gf->addWidget(e.frame_limites2, 2, 1, Qt::AlignHCenter);
 
     e.frame_subintervalos = quadro("frame_subintervalos", e.frame_funcao);
     auto* h3 = linhaPequena(e.frame_subintervalos);
@@ -189,7 +191,7 @@ EntradasIntegracao montarEntradasIntegracao(const pagina::Esqueleto& s)
     e.entry_subintervalos = entrada("entry_subintervalos", e.frame_subintervalos);
     campoPequeno(h3, e.label_subintervalos, e.entry_subintervalos, true);
     h3->addStretch(1);
-    gf->addWidget(e.frame_subintervalos, 3, 1);
+    gf->addWidget(e.frame_subintervalos, 3, 1, Qt::AlignHCenter);
 
     e.botao_calcular2 = botaoCalcular("botao_calcular2", e.frame_funcao);
     auto* caixa2 = new QHBoxLayout;

@@ -54,6 +54,24 @@ private slots:
         raiz = nullptr;
     }
 
+    // The input grid has no weights: it sits at the top left of the input frame, 20
+    // pixels in from its side, and the frame's spare room lies below and to the right.
+    void entradasNoCantoSuperiorEsquerdo()
+    {
+        QCoreApplication::processEvents();
+        auto naTela = [&](const char* nome) {
+            auto* tela = pagina->findChild<QWidget*>(QStringLiteral("tela_dados"));
+            auto* x = pagina->findChild<QWidget*>(QString::fromLatin1(nome));
+            return QRect(x->mapTo(tela, QPoint(0, 0)), x->size());
+        };
+        const QRect tela = pagina->findChild<QWidget*>(QStringLiteral("tela_dados"))->rect();
+        const QRect frame1 = naTela("frame1");
+        const QRect conteudo = naTela("conteudo");
+        QCOMPARE(frame1.topLeft(), conteudo.topLeft() + QPoint(20, 0));
+        const QRect grau = naTela("entry_grau");
+        QVERIFY(tela.bottom() - grau.bottom() > 3 * (frame1.top() - tela.top()));
+    }
+
     void retaPorTresPontos()
     {
         std::ostringstream buffer;

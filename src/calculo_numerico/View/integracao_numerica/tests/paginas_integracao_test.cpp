@@ -120,6 +120,24 @@ private slots:
         auto* tela = pagina->findChild<QWidget*>(QStringLiteral("tela_dados"));
         QVERIFY(tela->isAncestorOf(pagina->findChild<QPushButton*>(QStringLiteral("botao_calcular1"))));
         QVERIFY(tela->isAncestorOf(pagina->findChild<QPushButton*>(QStringLiteral("botao_calcular2"))));
+
+        // The points side's limits stretch under the list entries, their fields at the
+        // left; the function side's limits and subintervals keep their natural width,
+        // centred under the function entry.
+        QCoreApplication::processEvents();
+        auto naPagina = [&](const char* nome) {
+            auto* x = pagina->findChild<QWidget*>(QString::fromUtf8(nome));
+            return QRect(x->mapTo(pagina, QPoint(0, 0)), x->size());
+        };
+        const QRect cx = naPagina("entry_cx"), limites1 = naPagina("frame_limites1");
+        QCOMPARE(limites1.left(), cx.left() - 5);
+        QCOMPARE(limites1.right(), cx.right() + 5);
+        const QRect funcao = naPagina("entry_funcao");
+        for (const char* nome : {"frame_limites2", "frame_subintervalos"}) {
+            const QRect r = naPagina(nome);
+            QVERIFY2(r.width() < funcao.width(), nome);
+            QVERIFY2(qAbs(r.center().x() - funcao.center().x()) <= 1, nome);
+        }
     }
 
     void exemplos_data()
