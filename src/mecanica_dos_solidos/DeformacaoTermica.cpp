@@ -69,11 +69,11 @@ Criar::Criar(QTabWidget* TNotebook1)
 
     frame_dados = new QWidget(s.conteudo);
     frame_dados->setObjectName(QStringLiteral("frame_dados"));
-    // The frame spreads over the input frame in the same grey and its grid stays
-    // centred in it: the grid at its natural size in the middle looks the same.
+    // The frame spreads over the input frame in the same grey and its grid, having no
+    // weights, sits at its top left: the grid at its natural size there looks the same.
     s.grade->setAlignment(Qt::Alignment());
     s.grade->setContentsMargins(20, 0, 20, 0);
-    s.grade->addWidget(frame_dados, 0, 0, Qt::AlignCenter);
+    s.grade->addWidget(frame_dados, 0, 0, Qt::AlignLeft | Qt::AlignTop);
 
     auto* g = new QGridLayout(frame_dados);
     g->setContentsMargins(0, 0, 0, 0);

@@ -161,6 +161,10 @@ private slots:
             QCOMPARE(x(entrada(nome)), x(comprimentos));
         }
         QCOMPARE(x(rotulo("ti")), x(rotulo("coef")));
+        // The grid has no weights: it sits at the top left of its frame, 20 pixels in.
+        auto* frame = pagina->findChild<QWidget*>(QStringLiteral("frame_dados"));
+        auto* conteudo = frame->parentWidget();
+        QCOMPARE(frame->pos(), conteudo->contentsRect().topLeft() + QPoint(20, 0));
         const QRect botao(calcular()->mapTo(pagina, QPoint()), calcular()->size());
         // The input frame keeps 30 pixels of padding on every side.
         QCOMPARE(botao.top(), dados->mapTo(pagina, QPoint()).y() + dados->height() + 30);
