@@ -2,10 +2,12 @@
 
 #include <cmath>
 #include <gtest/gtest.h>
+#include <ostream>
 #include <string>
 
 #include "materiais/util/calculos/Calculos.hpp"
 #include "shell/numeros/falha.hpp"
+#include "shell/numeros/tests/casos_de_tabela.hpp"
 
 namespace {
 
@@ -16,6 +18,15 @@ struct CasoFcj {
     double sd;
     double fcj;
 };
+
+// Some fck texts run to thousands of digits: their head and length tell them apart.
+void PrintTo(const CasoFcj& c, std::ostream* os)
+{
+    const std::string fck = c.fck.size() <= 40 ? casos::citado(c.fck)
+                                               : casos::citado(c.fck.substr(0, 12)) + "... (" +
+                                                     std::to_string(c.fck.size()) + " caracteres)";
+    *os << "fck " << fck << ", sd " << casos::numero(c.sd);
+}
 
 class Fcj : public testing::TestWithParam<CasoFcj> {};
 
@@ -77,6 +88,11 @@ struct CasoArredondar {
     double esperado;
 };
 
+void PrintTo(const CasoArredondar& c, std::ostream* os)
+{
+    *os << casos::numero(c.valor) << " com " << c.casas << " casas";
+}
+
 class Arredondar : public testing::TestWithParam<CasoArredondar> {};
 
 TEST_P(Arredondar, EscreveComNCasasELeDeVolta)
@@ -92,6 +108,10 @@ INSTANTIATE_TEST_SUITE_P(Tabela, Arredondar,
                                          CasoArredondar{217.10526315789474, 3, 217.105},
                                          CasoArredondar{679.9999999999999, 3, 680.0},
                                          CasoArredondar{HUGE_VAL, 2, HUGE_VAL},
-                                         CasoArredondar{-HUGE_VAL, 2, -HUGE_VAL}));
+                                         CasoArredondar{-HUGE_VAL, 2, -HUGE_VAL}),
+                         [](const auto& i) {
+                             return casos::identificador(casos::numero(i.param.valor) + " casas " +
+                                                         std::to_string(i.param.casas));
+                         });
 
 }  // namespace

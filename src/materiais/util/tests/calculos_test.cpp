@@ -1,10 +1,12 @@
 #include "materiais/util/calculos/Calculos.hpp"
 
 #include <gtest/gtest.h>
+#include <ostream>
 #include <string>
 
 #include "materiais/util/calculos/CurvaAbrams.hpp"
 #include "shell/numeros/falha.hpp"
+#include "shell/numeros/tests/casos_de_tabela.hpp"
 
 namespace {
 
@@ -20,6 +22,13 @@ struct CasoAC {
     double ac;
 };
 
+std::string rotulo(const CasoAC& c)
+{
+    return "fck " + casos::citado(c.fck) + ", sd " + casos::numero(c.sd) + ", cimento " + casos::citado(c.cimento);
+}
+
+void PrintTo(const CasoAC& c, std::ostream* os) { *os << rotulo(c); }
+
 class FatorAC : public testing::TestWithParam<CasoAC> {};
 
 TEST_P(FatorAC, LeiDeAbramsComDuasCasas)
@@ -34,7 +43,8 @@ INSTANTIATE_TEST_SUITE_P(
                     CasoAC{"25", 4, "26", 0.44}, CasoAC{"25", 5.5, "29", 0.45}, CasoAC{"25", 7, "35", 0.48},
                     CasoAC{"25", 5.5, "35", 0.51},  // 0.50505...
                     CasoAC{"25", 4, "38", 0.56}, CasoAC{"25", 4, "41", 0.59}, CasoAC{"25", 7, "44", 0.56},
-                    CasoAC{"25", 4, " +032 ", 0.50}));
+                    CasoAC{"25", 4, " +032 ", 0.50}),
+    [](const auto& i) { return casos::identificador(rotulo(i.param)); });
 
 TEST(FatorAC, CurvaDeAbramsDevolveORazaoSemArredondar)
 {
@@ -70,6 +80,13 @@ struct CasoAgua {
     double agua;
 };
 
+std::string rotulo(const CasoAgua& c)
+{
+    return "abatimento " + casos::numero(c.abatimento) + " mm, D " + casos::numero(c.dmax) + " mm";
+}
+
+void PrintTo(const CasoAgua& c, std::ostream* os) { *os << rotulo(c); }
+
 class ConsumoDeAgua : public testing::TestWithParam<CasoAgua> {};
 
 TEST_P(ConsumoDeAgua, TabelaPorAbatimentoEDiametro)
@@ -88,7 +105,8 @@ INSTANTIATE_TEST_SUITE_P(
                     // slump outside 40-100: row 0 on a column, nothing between columns
                     CasoAgua{30, 19, 195}, CasoAgua{120, 32, 185}, CasoAgua{30, 12.5, 0}, CasoAgua{101, 20, 0},
                     // size outside the table
-                    CasoAgua{70, 9.4, 0}, CasoAgua{70, 38.1, 0}, CasoAgua{70, -19, 0}));
+                    CasoAgua{70, 9.4, 0}, CasoAgua{70, 38.1, 0}, CasoAgua{70, -19, 0}),
+    [](const auto& i) { return casos::identificador(rotulo(i.param)); });
 
 // ---- coarse aggregate -----------------------------------------------------------
 
@@ -97,6 +115,13 @@ struct CasoBrita {
     double dmax;
     double cb;  // with a unit mass of 1000 kg/m³: the volume × 1000
 };
+
+std::string rotulo(const CasoBrita& c)
+{
+    return "MF " + casos::numero(c.mf) + ", D " + casos::numero(c.dmax) + " mm";
+}
+
+void PrintTo(const CasoBrita& c, std::ostream* os) { *os << rotulo(c); }
 
 class ConsumoDeBrita : public testing::TestWithParam<CasoBrita> {};
 
@@ -122,7 +147,8 @@ INSTANTIATE_TEST_SUITE_P(
                     CasoBrita{3.8, 19, 770}, CasoBrita{3.7, 19, 680},
                     // the size is rounded too
                     CasoBrita{2.6, 19.04, 690}, CasoBrita{2.6, 9.46, 565},
-                    CasoBrita{2.6, 12.5, 604.474}, CasoBrita{2.5, 22, 712.5}));
+                    CasoBrita{2.6, 12.5, 604.474}, CasoBrita{2.5, 22, 712.5}),
+    [](const auto& i) { return casos::identificador(rotulo(i.param)); });
 
 TEST(ConsumoDeBrita, MultiplicaPelaMassaUnitariaComTresCasas)
 {
@@ -177,6 +203,13 @@ struct CasoPadiola {
     Padiola padiola;
     std::string texto;
 };
+
+void PrintTo(const CasoPadiola& c, std::ostream* os)
+{
+    *os << casos::numero(c.massa) << " kg a " << casos::numero(c.massaUnitaria) << " kg/m3, padiola "
+        << casos::citado(c.padiola.largura) << " X " << casos::citado(c.padiola.comprimento) << " X "
+        << casos::citado(c.padiola.altura);
+}
 
 class Padiolas : public testing::TestWithParam<CasoPadiola> {};
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "shell/numeros/falha.hpp"
+#include "shell/numeros/tests/casos_de_tabela.hpp"
 
 namespace {
 
@@ -111,6 +112,8 @@ struct CasoFalha {
     bool escreveTracoEPadiola;  // otherwise nothing is written
 };
 
+void PrintTo(const CasoFalha& c, std::ostream* os) { *os << c.porque; }
+
 class TracoFalha : public testing::TestWithParam<CasoFalha> {};
 
 TEST_P(TracoFalha, ParaOndeFalhaEGuardaOQueJaEscreveu)
@@ -166,6 +169,6 @@ INSTANTIATE_TEST_SUITE_P(
         CasoFalha{"box length not a number", [](Entradas& e) { e.comprimento = "quarenta"; }, true},
         CasoFalha{"box height zero with a positive fill", [](Entradas& e) { e.altura = "0"; }, true},
         CasoFalha{"box height empty", [](Entradas& e) { e.altura = ""; }, true}),
-    [](const testing::TestParamInfo<CasoFalha>& i) { return "caso" + std::to_string(i.index); });
+    [](const testing::TestParamInfo<CasoFalha>& i) { return casos::identificador(i.param.porque); });
 
 }  // namespace
