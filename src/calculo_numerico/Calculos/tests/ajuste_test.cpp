@@ -2,10 +2,12 @@
 // reaches the number of points, the plot data and the refusals.
 #include "calculo_numerico/Calculos/ajustePolinomial.hpp"
 #include "shell/numeros/falha.hpp"
+#include "shell/numeros/tests/casos_de_tabela.hpp"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 
 using namespace calculo_numerico;
 
@@ -15,6 +17,11 @@ struct CasoAjuste {
     const char* grau;
     const char* equacao;
 };
+
+void PrintTo(const CasoAjuste& c, std::ostream* os)
+{
+    *os << "x " << casos::citado(c.x) << ", y " << casos::citado(c.y) << ", grau " << casos::citado(c.grau);
+}
 
 class AjusteEquacao : public ::testing::TestWithParam<CasoAjuste> {};
 

@@ -3,12 +3,14 @@
 // zero or negative areas.
 #include "calculo_numerico/Calculos/deform_term.hpp"
 #include "shell/numeros/falha.hpp"
+#include "shell/numeros/tests/casos_de_tabela.hpp"
 #include "shell/numeros/texto.hpp"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <numeric>
+#include <ostream>
 
 using namespace calculo_numerico;
 
@@ -83,6 +85,12 @@ struct CasoSemReacao {
     const char* folga;
     int sinal;  // of the elongations after the first step
 };
+
+void PrintTo(const CasoSemReacao& c, std::ostream* os)
+{
+    *os << c.nome << ": ti " << casos::citado(c.ti) << ", tf " << casos::citado(c.tf) << ", folga "
+        << casos::citado(c.folga);
+}
 
 class DeformTermSemReacao : public ::testing::TestWithParam<CasoSemReacao> {};
 
@@ -160,6 +168,13 @@ struct CasoRecusa {
     const char* alfa;
     const char* folga;
 };
+
+void PrintTo(const CasoRecusa& c, std::ostream* os)
+{
+    *os << c.nome << ": ti " << casos::citado(c.ti) << ", tf " << casos::citado(c.tf) << ", L "
+        << casos::citado(c.L) << ", A " << casos::citado(c.A) << ", E " << casos::citado(c.E) << ", alfa "
+        << casos::citado(c.alfa) << ", folga " << casos::citado(c.folga);
+}
 
 class DeformTermRecusa : public ::testing::TestWithParam<CasoRecusa> {};
 

@@ -1,9 +1,11 @@
 #include "calculo_numerico/Calculos/expressao.hpp"
+#include "shell/numeros/tests/casos_de_tabela.hpp"
 
 #include <cmath>
 #include <gtest/gtest.h>
 #include <numbers>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -17,6 +19,11 @@ struct CasoLeitura {
     const char* texto;
     bool aceito;
 };
+
+void PrintTo(const CasoLeitura& c, std::ostream* os)
+{
+    *os << casos::citado(c.texto) << (c.aceito ? " aceito" : " recusado");
+}
 
 class LeituraDeFuncao : public testing::TestWithParam<CasoLeitura> {};
 
@@ -62,6 +69,11 @@ struct CasoValor {
     double x;
     double esperado;
 };
+
+void PrintTo(const CasoValor& c, std::ostream* os)
+{
+    *os << casos::citado(c.texto) << " em x = " << casos::numero(c.x);
+}
 
 class ValorDeFuncao : public testing::TestWithParam<CasoValor> {};
 
@@ -119,6 +131,11 @@ struct CasoFalha {
     double x;
 };
 
+void PrintTo(const CasoFalha& c, std::ostream* os)
+{
+    *os << casos::citado(c.texto) << " em x = " << casos::numero(c.x);
+}
+
 class FalhaDeAvaliacao : public testing::TestWithParam<CasoFalha> {};
 
 TEST_P(FalhaDeAvaliacao, ParaOndeOIeeeSeguiria)
@@ -151,6 +168,11 @@ struct CasoDerivada {
     double x;
     std::optional<double> esperado;  // nothing: the derivative's formula fails there
 };
+
+void PrintTo(const CasoDerivada& c, std::ostream* os)
+{
+    *os << casos::citado(c.texto) << " em x = " << casos::numero(c.x);
+}
 
 class Derivada : public testing::TestWithParam<CasoDerivada> {};
 
@@ -204,6 +226,8 @@ struct CasoLista {
     std::optional<std::vector<double>> esperado;  // nothing: rejected
 };
 
+void PrintTo(const CasoLista& c, std::ostream* os) { *os << casos::citado(c.texto); }
+
 class LeituraDeLista : public testing::TestWithParam<CasoLista> {};
 
 TEST_P(LeituraDeLista, SoListasDeUmaDimensao)
@@ -247,6 +271,8 @@ struct CasoMatriz {
     const char* texto;
     std::optional<std::vector<std::vector<double>>> esperado;
 };
+
+void PrintTo(const CasoMatriz& c, std::ostream* os) { *os << casos::citado(c.texto); }
 
 class LeituraDeMatriz : public testing::TestWithParam<CasoMatriz> {};
 
@@ -346,6 +372,8 @@ struct CasoNumero {
     std::optional<double> esperado;
 };
 
+void PrintTo(const CasoNumero& c, std::ostream* os) { *os << casos::citado(c.texto); }
+
 class LeituraDeNumero : public testing::TestWithParam<CasoNumero> {};
 
 TEST_P(LeituraDeNumero, UmNumeroComSinalOpcional)
@@ -370,6 +398,8 @@ struct CasoInteiro {
     const char* texto;
     std::optional<long long> esperado;
 };
+
+void PrintTo(const CasoInteiro& c, std::ostream* os) { *os << casos::citado(c.texto); }
 
 class LeituraDeInteiro : public testing::TestWithParam<CasoInteiro> {};
 

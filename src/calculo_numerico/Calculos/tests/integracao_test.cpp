@@ -3,9 +3,11 @@
 #include "calculo_numerico/Calculos/simpsonRepetido.hpp"
 #include "calculo_numerico/Calculos/trapezioRepetido.hpp"
 #include "shell/numeros/falha.hpp"
+#include "shell/numeros/tests/casos_de_tabela.hpp"
 #include "shell/numeros/texto.hpp"
 
 #include <gtest/gtest.h>
+#include <ostream>
 
 #include <string>
 
@@ -24,6 +26,12 @@ struct CasoPontos {
     const char* trapezio;
     const char* simpson;
 };
+
+void PrintTo(const CasoPontos& c, std::ostream* os)
+{
+    *os << "x " << casos::citado(c.x) << ", y " << casos::citado(c.y) << ", de " << casos::citado(c.inferior)
+        << " a " << casos::citado(c.superior);
+}
 
 class IntegracaoPontos : public ::testing::TestWithParam<CasoPontos> {};
 
@@ -82,6 +90,14 @@ struct CasoFuncao {
     const char* simpson;
 };
 
+std::string rotulo(const CasoFuncao& c)
+{
+    return casos::citado(c.funcao) + " de " + casos::citado(c.inferior) + " a " + casos::citado(c.superior) +
+           ", n " + casos::citado(c.n);
+}
+
+void PrintTo(const CasoFuncao& c, std::ostream* os) { *os << rotulo(c); }
+
 class IntegracaoFuncao : public ::testing::TestWithParam<CasoFuncao> {};
 
 TEST_P(IntegracaoFuncao, ValorNoTextoDoResultado)
@@ -102,7 +118,8 @@ INSTANTIATE_TEST_SUITE_P(
                       // An odd count keeps the same weights.
                       CasoFuncao{"x**2", "0", "3", "3", "9.5", "7.0"},
                       // Limits reversed: the sign follows h.
-                      CasoFuncao{"x**2", "1", "0", "4", "-0.34375", "-0.3333333333333333"}));
+                      CasoFuncao{"x**2", "1", "0", "4", "-0.34375", "-0.3333333333333333"}),
+    [](const auto& i) { return casos::identificador(rotulo(i.param)); });
 
 TEST(IntegracaoFuncao, TabelaDaSaidaPadrao)
 {

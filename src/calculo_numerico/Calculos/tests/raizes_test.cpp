@@ -2,11 +2,13 @@
 #include "calculo_numerico/Calculos/cordas.hpp"
 #include "calculo_numerico/Calculos/newton.hpp"
 #include "calculo_numerico/Calculos/secante.hpp"
+#include "shell/numeros/tests/casos_de_tabela.hpp"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <functional>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -67,9 +69,27 @@ struct Exemplo {
     double inicio, fim, marcador;
 };
 
+const char* nomeDoMetodo(Metodo m)
+{
+    switch (m) {
+    case Metodo::Bissecao: return "bissecao";
+    case Metodo::Cordas: return "cordas";
+    case Metodo::Newton: return "newton";
+    case Metodo::Secante: return "secante";
+    }
+    return "?";
+}
+
+void PrintTo(const Entradas& e, std::ostream* os)
+{
+    *os << casos::citado(e.funcao) << ", a " << casos::citado(e.inferior) << ", b " << casos::citado(e.superior)
+        << ", n " << casos::citado(e.n) << ", tolerancia " << casos::citado(e.tolerancia);
+}
+
 void PrintTo(const Exemplo& e, std::ostream* os)
 {
-    *os << e.nome;
+    *os << nomeDoMetodo(e.metodo) << " ";
+    PrintTo(e.entradas, os);
 }
 
 class ExemplosResolvidos : public testing::TestWithParam<Exemplo> {};
@@ -226,7 +246,8 @@ struct CasoFalha {
 
 void PrintTo(const CasoFalha& c, std::ostream* os)
 {
-    *os << c.nome;
+    *os << nomeDoMetodo(c.metodo) << " ";
+    PrintTo(c.entradas, os);
 }
 
 class Falhas : public testing::TestWithParam<CasoFalha> {};

@@ -5,8 +5,10 @@
 #include "calculo_numerico/Calculos/eliminacaoGaussiana.hpp"
 #include "calculo_numerico/Calculos/sistemas_comum.hpp"
 #include "shell/numeros/falha.hpp"
+#include "shell/numeros/tests/casos_de_tabela.hpp"
 
 #include <gtest/gtest.h>
+#include <ostream>
 
 #include <string>
 
@@ -33,6 +35,11 @@ struct CasoSistema {
     const char* constantes;
     const char* vetor;
 };
+
+void PrintTo(const CasoSistema& c, std::ostream* os)
+{
+    *os << "A " << casos::citado(c.coeficientes) << ", b " << casos::citado(c.constantes);
+}
 
 class EliminacaoTexto : public ::testing::TestWithParam<CasoSistema> {};
 
