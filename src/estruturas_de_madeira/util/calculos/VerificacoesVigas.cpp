@@ -5,6 +5,7 @@
 
 #include "estruturas_de_madeira/util/calculos/Conversao.hpp"
 #include "estruturas_de_madeira/util/calculos/Tabelas.hpp"
+#include "estruturas_de_madeira/util/calculos/VerificacoesComuns.hpp"
 #include "estruturas_de_madeira/util/calculos/VerificacoesPilares.hpp"
 #include "shell/numeros/falha.hpp"
 #include "shell/numeros/texto.hpp"
@@ -13,33 +14,9 @@ namespace estruturas_de_madeira::VerificacoesVigas {
 
 namespace {
 
-std::string duasCasas(double v)
-{
-    return numeros::fixo(v, 2);
-}
-
 void tracar(const char* nome, double valor)
 {
     std::cout << nome << numeros::curto(valor) << std::endl;
-}
-
-double kmod(const DadosCarregamento& carga, const DadosDaMadeira& madeira)
-{
-    const double kmod1 = Tabelas::Kmod1(carga.classeCarregamento, madeira.tipoDeMadeira);
-    const double kmod2 = Tabelas::Kmod2(madeira.classeUmidade, madeira.tipoDeMadeira);
-    return kmod1 * kmod2;
-}
-
-struct Cargas {
-    double Ng, coefNg, Nq, coefNq;
-};
-
-Cargas converterCargas(const DadosCarregamento& carga)
-{
-    return {converter(carga.Ng, "carga permanente"),
-            converter(carga.coefMajNg, "coeficiente de majoração de Ng"),
-            converter(carga.Nq, "carga variável"),
-            converter(carga.coefMajNq, "coeficiente de majoração de Nq")};
 }
 
 }  // namespace
@@ -120,13 +97,8 @@ void verificacao_2_criterio_1(const CarcGeometricas& geometria, const DadosCarre
 void verificarViga(const CarcGeometricas& geometria, const DadosCarregamento& carga,
                    const DadosDaMadeira& madeira, const RotulosViga& r)
 {
-    r.text_rs_h.escrever(geometria.altura);
-    r.text_rs_l.escrever(geometria.largura);
-    r.text_rs_c.escrever(geometria.comprimento);
-
-    const double H = converter(geometria.altura, "altura");
-    const double L = converter(geometria.largura, "largura");
-    r.text_rs_as.escrever(duasCasas(H * L));
+    escreverSecao(geometria, &CarcGeometricas::altura, "altura", r.text_rs_h, r.text_rs_l, r.text_rs_c,
+                  r.text_rs_as);
 
     // The beam's section is largura x altura; the span never enters these.
     VerificacoesPilares::verificacao_1_criterio_1(geometria.largura, geometria.altura,
