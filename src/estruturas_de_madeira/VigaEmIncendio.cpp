@@ -85,12 +85,12 @@ Criar::Criar(QTabWidget* TNotebook1)
 
     frame1 = new QWidget(s.conteudo);
     frame1->setObjectName(QStringLiteral("frame1"));
-    frame_carc_geometricas = new GrupoEntradas(frame1, "frame_carc_geometricas",
-                                               QStringLiteral("Características geométricas"));
-    entry_largura = frame_carc_geometricas->entrada(1, QStringLiteral("Largura L (cm)"), "entry_largura");
-    entry_comprimento =
-        frame_carc_geometricas->entrada(2, QStringLiteral("Comprimento C (cm)"), "entry_comprimento");
-    entry_altura = frame_carc_geometricas->entrada(3, QStringLiteral("Altura H (cm)"), "entry_altura");
+    // The same geometry group as the column and beam pages.
+    auto* geometria = new GrupoCarcGeometricas(frame1);
+    frame_carc_geometricas = geometria;
+    entry_largura = geometria->entry_largura;
+    entry_comprimento = geometria->entry_comprimento;
+    entry_altura = geometria->entry_altura;
 
     frame_carregamento = new GrupoEntradas(frame1, "frame_carregamento",
                                            QStringLiteral("Dados sobre os carregamentos"));
