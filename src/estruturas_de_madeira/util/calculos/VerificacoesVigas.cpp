@@ -2,6 +2,7 @@
 
 #include <iostream>
 #include <string>
+#include <string_view>
 
 #include "estruturas_de_madeira/util/calculos/Conversao.hpp"
 #include "estruturas_de_madeira/util/calculos/Tabelas.hpp"
@@ -19,24 +20,29 @@ void tracar(const char* nome, double valor)
     std::cout << nome << numeros::curto(valor) << std::endl;
 }
 
+// kmod x the class's characteristic value (looked up after kmod) / gamaW, in kN/cm².
+double resistenciaDeCalculo(const DadosCarregamento& carga, const DadosDaMadeira& madeira,
+                            double (*caracteristica)(std::string_view))
+{
+    const double k = kmod(carga, madeira);
+    return k * caracteristica(madeira.classeResistencia) / gamaW / 10;
+}
+
 }  // namespace
 
 double tensaoResistente_fc0d(const DadosCarregamento& carga, const DadosDaMadeira& madeira)
 {
-    const double k = kmod(carga, madeira);
-    return k * Tabelas::fc0k(madeira.classeResistencia) / gamaW / 10;
+    return resistenciaDeCalculo(carga, madeira, Tabelas::fc0k);
 }
 
 double tensaoResistente_ft0d(const DadosCarregamento& carga, const DadosDaMadeira& madeira)
 {
-    const double k = kmod(carga, madeira);
-    return k * Tabelas::ft0k(madeira.classeResistencia) / gamaW / 10;
+    return resistenciaDeCalculo(carga, madeira, Tabelas::ft0k);
 }
 
 double tensaoResistente_fvd(const DadosCarregamento& carga, const DadosDaMadeira& madeira)
 {
-    const double k = kmod(carga, madeira);
-    return k * Tabelas::fvk(madeira.classeResistencia) / gamaW / 10;
+    return resistenciaDeCalculo(carga, madeira, Tabelas::fvk);
 }
 
 double getModuloW(const CarcGeometricas& geometria)
