@@ -26,6 +26,14 @@ void pintarFundo(QWidget* w, const QColor& cor)
     w->setPalette(p);
 }
 
+QWidget* quadroBranco(QWidget* pai, const char* nome)
+{
+    auto* quadro = new QWidget(pai);
+    quadro->setObjectName(QString::fromLatin1(nome));
+    pintarFundo(quadro, Qt::white);
+    return quadro;
+}
+
 QLabel* rotulo(const QString& texto, const QFont& fonte, QWidget* pai, bool fundoBranco)
 {
     auto* l = new QLabel(texto, pai);
@@ -67,11 +75,18 @@ void mostrarFigura(widgets::RotuloImagem* label, const QString& arquivo, LadoFix
         imagem.scaled(largura, altura, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
 }
 
+widgets::RotuloImagem* figuraDaPagina(QWidget* pai, const QString& arquivo, LadoFixo lado)
+{
+    auto* labe_carc_geom = new widgets::RotuloImagem(pai);
+    labe_carc_geom->setObjectName(QStringLiteral("labe_carc_geom"));
+    pintarFundo(labe_carc_geom, Qt::white);
+    mostrarFigura(labe_carc_geom, arquivo, lado);
+    return labe_carc_geom;
+}
+
 QWidget* quadroDeValores(QWidget* pai, const char* nome, int pontos, std::initializer_list<LinhaValor> linhas)
 {
-    auto* quadro = new QWidget(pai);
-    quadro->setObjectName(QString::fromLatin1(nome));
-    pintarFundo(quadro, Qt::white);
+    QWidget* quadro = quadroBranco(pai, nome);
     auto* grade = new QGridLayout(quadro);
     grade->setContentsMargins(0, 0, 0, 0);
     grade->setHorizontalSpacing(0);
@@ -101,9 +116,7 @@ QFrame* caixaVerificacao(QWidget* pai, const char* nome, const QString& titulo,
     frame->setObjectName(QString::fromLatin1(nome));
     frame->setFrameStyle(QFrame::Box | QFrame::Sunken);  // groove, 2 px
     frame->setLineWidth(1);
-    auto* coluna = new QVBoxLayout(frame);
-    coluna->setContentsMargins(0, 0, 0, 0);
-    coluna->setSpacing(0);
+    auto* coluna = semFolga<QVBoxLayout>(frame);
     coluna->addWidget(rotulo(titulo, helvetica(12), frame), 0, Qt::AlignHCenter);
     for (const Criterio& c : criterios) {
         coluna->addSpacing(c.acima);

@@ -25,6 +25,17 @@ class LabelValor;
 class LabelVeredito;
 
 void pintarFundo(QWidget* w, const QColor& cor);
+// A bare frame named `nome` on white.
+QWidget* quadroBranco(QWidget* pai, const char* nome);
+// A new layout of `w` with the given margins and no spacing.
+template <class Layout>
+Layout* semFolga(QWidget* w, const QMargins& margens = {})
+{
+    auto* l = new Layout(w);
+    l->setContentsMargins(margens);
+    l->setSpacing(0);
+    return l;
+}
 // A caption in `fonte`, on white unless `fundoBranco` is false.
 QLabel* rotulo(const QString& texto, const QFont& fonte, QWidget* pai, bool fundoBranco = true);
 QFont helvetica(int pontos);
@@ -36,6 +47,8 @@ QWidget* comMargens(QWidget* filho, QWidget* pai, const QMargins& m);
 // "nova largura: N".
 enum class LadoFixo { Altura, Largura };
 void mostrarFigura(widgets::RotuloImagem* label, const QString& arquivo, LadoFixo lado, int tamanho = 250);
+// The page's picture label `labe_carc_geom` on white, showing `arquivo` as above.
+widgets::RotuloImagem* figuraDaPagina(QWidget* pai, const QString& arquivo, LadoFixo lado);
 
 // Value rows from grid row 2 down: a caption in Helvetica `pontos` bold on white at
 // column 0, and a value label at column 1; 5 px above and below each row.

@@ -1,35 +1,25 @@
 #pragma once
 // The compressed-column page: tab 0 of the timber window.
-#include <QObject>
-
-#include "estruturas_de_madeira/util/models/CaracteristicasGeometricas.hpp"
-#include "estruturas_de_madeira/util/models/DadosCarregamento.hpp"
-#include "estruturas_de_madeira/util/models/DadosDaMadeira.hpp"
+#include "estruturas_de_madeira/PaginaVerificacao.hpp"
 
 class QTabWidget;
-class QWidget;
 
 namespace estruturas_de_madeira {
 
-class EntradasMadeira;
 class LabelValor;
 class LabelVeredito;
 
 namespace PilarComprimido {
 
 // The page object; it lives as long as its tab.
-class Criar : public QObject {
+class Criar : public PaginaVerificacao {
 public:
     // Builds the page in the notebook, which must hold no tab yet.
     explicit Criar(QTabWidget* TNotebook1);
 
-    // "Calcular": reads the three groups and runs the column check.
-    void getdados();
+    // The column check over this page's labels.
     void calcular(const CarcGeometricas& geometria, const DadosCarregamento& carga,
-                  const DadosDaMadeira& madeira);
-
-    QWidget* frame_principal = nullptr;
-    EntradasMadeira* frame1 = nullptr;
+                  const DadosDaMadeira& madeira) override;
 
     LabelValor* text_rs_h = nullptr;
     LabelValor* text_rs_c = nullptr;
@@ -46,9 +36,9 @@ public:
     LabelVeredito* text_resultado_v4_cr1 = nullptr;
 
 private:
-    QWidget* criarResultados(QWidget* pai);
+    QWidget* criarImagemEValores(QWidget* pai) override;
     QWidget* criarValores(QWidget* pai);
-    QWidget* criarVerificacoes(QWidget* pai);
+    void disporVerificacoes(QWidget* frame_result_verific, QGridLayout* grade) override;
 };
 
 }  // namespace PilarComprimido

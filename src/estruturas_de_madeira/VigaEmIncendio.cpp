@@ -85,12 +85,12 @@ Criar::Criar(QTabWidget* TNotebook1)
 
     frame1 = new QWidget(s.conteudo);
     frame1->setObjectName(QStringLiteral("frame1"));
-    frame_carc_geometricas = new GrupoEntradas(frame1, "frame_carc_geometricas",
-                                               QStringLiteral("Características geométricas"));
-    entry_largura = frame_carc_geometricas->entrada(1, QStringLiteral("Largura L (cm)"), "entry_largura");
-    entry_comprimento =
-        frame_carc_geometricas->entrada(2, QStringLiteral("Comprimento C (cm)"), "entry_comprimento");
-    entry_altura = frame_carc_geometricas->entrada(3, QStringLiteral("Altura H (cm)"), "entry_altura");
+    // The same geometry group as the column and beam pages.
+    auto* geometria = new GrupoCarcGeometricas(frame1);
+    frame_carc_geometricas = geometria;
+    entry_largura = geometria->entry_largura;
+    entry_comprimento = geometria->entry_comprimento;
+    entry_altura = geometria->entry_altura;
 
     frame_carregamento = new GrupoEntradas(frame1, "frame_carregamento",
                                            QStringLiteral("Dados sobre os carregamentos"));
@@ -123,20 +123,12 @@ Criar::Criar(QTabWidget* TNotebook1)
     text_resultados = s.text_resultados;
     s.layout_resultados->removeWidget(text_resultados);
     auto* linha = new QWidget(s.frame_resultados);
-    auto* layout = new QHBoxLayout(linha);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
+    auto* layout = semFolga<QHBoxLayout>(linha);
 
-    auto* frame_carac_e_tensoes_e_imagem = new QWidget(linha);
-    frame_carac_e_tensoes_e_imagem->setObjectName(QStringLiteral("frame_carac_e_tensoes_e_imagem"));
-    pintarFundo(frame_carac_e_tensoes_e_imagem, Qt::white);
-    auto* coluna = new QVBoxLayout(frame_carac_e_tensoes_e_imagem);
-    coluna->setContentsMargins(20, 0, 20, 0);
-    coluna->setSpacing(0);
-    auto* labe_carc_geom = new widgets::RotuloImagem(frame_carac_e_tensoes_e_imagem);
-    labe_carc_geom->setObjectName(QStringLiteral("labe_carc_geom"));
-    pintarFundo(labe_carc_geom, Qt::white);
-    mostrarFigura(labe_carc_geom, QStringLiteral("Viga.png"), LadoFixo::Largura);
+    QWidget* frame_carac_e_tensoes_e_imagem = quadroBranco(linha, "frame_carac_e_tensoes_e_imagem");
+    auto* coluna = semFolga<QVBoxLayout>(frame_carac_e_tensoes_e_imagem, {20, 0, 20, 0});
+    auto* labe_carc_geom =
+        figuraDaPagina(frame_carac_e_tensoes_e_imagem, QStringLiteral("Viga.png"), LadoFixo::Largura);
     coluna->addWidget(labe_carc_geom, 0, Qt::AlignHCenter | Qt::AlignTop);
     coluna->addStretch(1);
 

@@ -3,18 +3,13 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QLabel>
-#include <QTabWidget>
 #include <QVBoxLayout>
 
-#include "estruturas_de_madeira/GruposDeEntrada.hpp"
 #include "estruturas_de_madeira/LabelValor.hpp"
 #include "estruturas_de_madeira/LabelVeredito.hpp"
 #include "estruturas_de_madeira/PecasResultado.hpp"
 #include "estruturas_de_madeira/util/calculos/VerificacoesVigas.hpp"
-#include "shell/estilo.hpp"
 #include "shell/numeros/falha.hpp"
-#include "shell/pagina/Criar.hpp"
 #include "shell/widgets/rotulos.hpp"
 
 namespace estruturas_de_madeira {
@@ -22,69 +17,29 @@ namespace estruturas_de_madeira {
 namespace VigaFlexaoSimples {
 
 Criar::Criar(QTabWidget* TNotebook1)
+    : PaginaVerificacao(
+          TNotebook1,
+          {.indice = 1,
+           .titulo = QStringLiteral("   Viga   "),
+           .cabecalho = QStringLiteral("Verificação de vigas sob flexão simples segundo a NBR 7190/2022"),
+           .legendaNg = QStringLiteral("Carga permanente Ng (KN/m)"),
+           .legendaNq = QStringLiteral("Carga variável Nq (KN/m)")})
 {
-    pagina::Esqueleto s = pagina::criarEsqueleto(
-        TNotebook1, {.indice = 1,
-                     .titulo = QStringLiteral("   Viga   "),
-                     .cabecalho = QStringLiteral("Verificação de vigas sob flexão simples segundo a NBR 7190/2022"),
-                     .espacadores = true,
-                     .resultadoBranco = true,
-                     .linhasTexto = 0});
-    frame_principal = s.frame_principal;
-    setParent(frame_principal);  // the page object lives as long as its tab
-
-    frame1 = new EntradasMadeira(s.conteudo, QStringLiteral("Carga permanente Ng (KN/m)"),
-                                 QStringLiteral("Carga variável Nq (KN/m)"));
-    s.grade->setContentsMargins(20, 0, 20, 0);
-    s.grade->addWidget(frame1, 0, 0);
-
-    connect(s.botao_calcular, &QPushButton::clicked, this, [this] { getdados(); });
-
-    ocuparResultados(s, criarResultados(s.frame_resultados));
+    mostrarResultados();
 }
 
-QWidget* Criar::criarResultados(QWidget* pai)
-{
-    auto* linha = new QWidget(pai);
-    auto* layout = new QHBoxLayout(linha);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-
-    auto* separador = new QFrame(linha);
-    separador->setFrameShape(QFrame::VLine);
-    separador->setFrameShadow(QFrame::Sunken);
-
-    layout->addSpacing(20);
-    layout->addWidget(criarImagemEValores(linha));
-    layout->addSpacing(20);
-    layout->addWidget(separador);
-    layout->addWidget(criarVerificacoes(linha), 1);
-    return linha;
-}
-
-// The picture at the top, the two value frames side by side below it.
 QWidget* Criar::criarImagemEValores(QWidget* pai)
 {
-    auto* frame_carac_e_tensoes_e_imagem = new QWidget(pai);
-    frame_carac_e_tensoes_e_imagem->setObjectName(QStringLiteral("frame_carac_e_tensoes_e_imagem"));
-    pintarFundo(frame_carac_e_tensoes_e_imagem, Qt::white);
-    auto* coluna = new QVBoxLayout(frame_carac_e_tensoes_e_imagem);
-    coluna->setContentsMargins(0, 0, 0, 0);
-    coluna->setSpacing(0);
+    QWidget* frame_carac_e_tensoes_e_imagem = quadroBranco(pai, "frame_carac_e_tensoes_e_imagem");
+    auto* coluna = semFolga<QVBoxLayout>(frame_carac_e_tensoes_e_imagem);
 
-    auto* labe_carc_geom = new widgets::RotuloImagem(frame_carac_e_tensoes_e_imagem);
-    labe_carc_geom->setObjectName(QStringLiteral("labe_carc_geom"));
-    pintarFundo(labe_carc_geom, Qt::white);
-    mostrarFigura(labe_carc_geom, QStringLiteral("Viga.png"), LadoFixo::Largura);
+    auto* labe_carc_geom =
+        figuraDaPagina(frame_carac_e_tensoes_e_imagem, QStringLiteral("Viga.png"), LadoFixo::Largura);
     coluna->addWidget(comMargens(labe_carc_geom, frame_carac_e_tensoes_e_imagem, {20, 0, 20, 0}), 0,
                       Qt::AlignHCenter);
 
-    auto* frame_carac_e_tensoes = new QWidget(frame_carac_e_tensoes_e_imagem);
-    frame_carac_e_tensoes->setObjectName(QStringLiteral("frame_carac_e_tensoes"));
-    pintarFundo(frame_carac_e_tensoes, Qt::white);
-    auto* valores = new QHBoxLayout(frame_carac_e_tensoes);
-    valores->setContentsMargins(20, 0, 20, 0);
-    valores->setSpacing(0);
+    QWidget* frame_carac_e_tensoes = quadroBranco(frame_carac_e_tensoes_e_imagem, "frame_carac_e_tensoes");
+    auto* valores = semFolga<QHBoxLayout>(frame_carac_e_tensoes, {20, 0, 20, 0});
     valores->addWidget(quadroDeValores(frame_carac_e_tensoes, "frame_reslt_f1", 8,
                                        {{"H (cm):", "text_rs_h", &text_rs_h},
                                         {"C (cm):", "text_rs_c", &text_rs_c},
@@ -107,15 +62,8 @@ QWidget* Criar::criarImagemEValores(QWidget* pai)
     return frame_carac_e_tensoes_e_imagem;
 }
 
-QWidget* Criar::criarVerificacoes(QWidget* pai)
+void Criar::disporVerificacoes(QWidget* frame_result_verific, QGridLayout* grade)
 {
-    auto* frame_result_verific = new QWidget(pai);
-    frame_result_verific->setObjectName(QStringLiteral("frame_result_verific"));
-    pintarFundo(frame_result_verific, estilo::_bgcolor);  // the default background, not the results' white
-    auto* grade = new QGridLayout(frame_result_verific);
-    grade->setContentsMargins(0, 0, 0, 0);
-    grade->setSpacing(0);
-
     QFrame* frame_veri_1 = caixaVerificacao(
         frame_result_verific, "frame_veri_1", QStringLiteral("VERIFICAÇÃO 1: Dimensões da seção"),
         {{QStringLiteral("Critério 1: O menor lado da seção deve ser ≥ a 5cm."), &text_resultado_v1_cr1,
@@ -136,13 +84,6 @@ QWidget* Criar::criarVerificacoes(QWidget* pai)
     // The boxes keep their natural size at the top left; the spare space stays empty.
     grade->setRowStretch(1, 1);
     grade->setColumnStretch(2, 1);
-    return frame_result_verific;
-}
-
-void Criar::getdados()
-{
-    calcular(frame1->frame_carc_geometricas->dados(), frame1->frame_carregamento->dados(),
-             frame1->frame_madeira->dados());
 }
 
 void Criar::calcular(const CarcGeometricas& geometria, const DadosCarregamento& carga,

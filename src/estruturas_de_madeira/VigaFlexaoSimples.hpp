@@ -1,35 +1,25 @@
 #pragma once
 // The beam-in-simple-bending page: tab 1 of the timber window.
-#include <QObject>
-
-#include "estruturas_de_madeira/util/models/CaracteristicasGeometricas.hpp"
-#include "estruturas_de_madeira/util/models/DadosCarregamento.hpp"
-#include "estruturas_de_madeira/util/models/DadosDaMadeira.hpp"
+#include "estruturas_de_madeira/PaginaVerificacao.hpp"
 
 class QTabWidget;
-class QWidget;
 
 namespace estruturas_de_madeira {
 
-class EntradasMadeira;
 class LabelValor;
 class LabelVeredito;
 
 namespace VigaFlexaoSimples {
 
 // The page object; it lives as long as its tab.
-class Criar : public QObject {
+class Criar : public PaginaVerificacao {
 public:
     // Builds the page in the notebook, which must hold exactly one tab.
     explicit Criar(QTabWidget* TNotebook1);
 
-    // "Calcular": reads the three groups and runs the beam check.
-    void getdados();
+    // The beam check over this page's labels.
     void calcular(const CarcGeometricas& geometria, const DadosCarregamento& carga,
-                  const DadosDaMadeira& madeira);
-
-    QWidget* frame_principal = nullptr;
-    EntradasMadeira* frame1 = nullptr;
+                  const DadosDaMadeira& madeira) override;
 
     LabelValor* text_rs_h = nullptr;
     LabelValor* text_rs_l = nullptr;
@@ -48,9 +38,9 @@ public:
     LabelVeredito* text_resultado_v2_cr3 = nullptr;
 
 private:
-    QWidget* criarResultados(QWidget* pai);
-    QWidget* criarImagemEValores(QWidget* pai);
-    QWidget* criarVerificacoes(QWidget* pai);
+    // The picture at the top, the two value frames side by side below it.
+    QWidget* criarImagemEValores(QWidget* pai) override;
+    void disporVerificacoes(QWidget* frame_result_verific, QGridLayout* grade) override;
 };
 
 }  // namespace VigaFlexaoSimples

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabWidget>
 #include <QTest>
 #include <iostream>
@@ -107,5 +108,39 @@ public:
     QTabWidget* notebook = nullptr;
     QWidget* pagina = nullptr;
 };
+
+// A verdict label: "!" on yellow before any check, "Atende!" white on green,
+// "Não atende!" white on red.
+inline void verificarVeredito(const JanelaMadeira& j, const char* nome, const char* esperado)
+{
+    QCOMPARE(j.texto(nome), QString::fromUtf8(esperado));
+    if (QString::fromUtf8(esperado) == QStringLiteral("!")) {
+        QCOMPARE(j.fundo(nome), amarelo);
+    } else {
+        QCOMPARE(j.fundo(nome), esperado[0] == 'A' ? verde : vermelho);
+        QCOMPARE(j.letra(nome), QColor(Qt::white));
+    }
+}
+
+// The three input groups of the column and beam pages, filled as a user would: the
+// sides and loads typed, "Longa duração" picked, both factors 1.4, the first
+// wood-type group clicked (unless `escolherTipo` is false), moisture class 2 picked
+// and "C24 - Plantada" typed.
+inline void preencherGrupos(const JanelaMadeira& j, const char* largura, const char* comprimento,
+                            const char* altura, const char* Ng, const char* Nq, bool escolherTipo)
+{
+    j.digitar("entry_largura", QString::fromUtf8(largura));
+    j.digitar("entry_comprimento", QString::fromUtf8(comprimento));
+    j.digitar("entry_altura", QString::fromUtf8(altura));
+    j.digitar("entry_acao_permanente", QString::fromUtf8(Ng));
+    j.digitar("entry_acao_variavel", QString::fromUtf8(Nq));
+    QVERIFY(j.escolherNaLista("combo_classe_carregamento", 1));  // Longa duração
+    j.digitar("entry_maj_ng", QStringLiteral("1.4"));
+    j.digitar("entry_maj_nq", QStringLiteral("1.4"));
+    if (escolherTipo)
+        QTest::mouseClick(j.w<QRadioButton>("radio_tipo_madeira_0"), Qt::LeftButton);
+    QVERIFY(j.escolherNaLista("combo_classe_umidade", 1));  // 2 - (65 % < Uamb ≤ 75 %)
+    j.digitarNaLista("combo_classe_resistencia", QStringLiteral("C24 - Plantada"));
+}
 
 }  // namespace teste_madeira

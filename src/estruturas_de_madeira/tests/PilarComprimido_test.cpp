@@ -16,8 +16,6 @@ private:
     template <class T = QWidget>
     T* w(const char* nome) { return j->w<T>(nome); }
     QString texto(const char* nome) { return j->texto(nome); }
-    QColor fundo(const char* nome) { return j->fundo(nome); }
-    QColor letra(const char* nome) { return j->letra(nome); }
     void digitar(const char* entry, const QString& t) { j->digitar(entry, t); }
     void digitarNaLista(const char* combo, const QString& t) { j->digitarNaLista(combo, t); }
     void escolherNaLista(const char* combo, int item) { QVERIFY(j->escolherNaLista(combo, item)); }
@@ -26,29 +24,12 @@ private:
     // A 20 x 20 C24 column, 3 m long, that passes every check.
     void preencherCasoCompleto(bool escolherTipo = true)
     {
-        digitar("entry_largura", "20");
-        digitar("entry_comprimento", "20");
-        digitar("entry_altura", "300");
-        digitar("entry_acao_permanente", "50");
-        digitar("entry_acao_variavel", "30");
-        escolherNaLista("combo_classe_carregamento", 1);  // Longa duração
-        digitar("entry_maj_ng", "1.4");
-        digitar("entry_maj_nq", "1.4");
-        if (escolherTipo)
-            QTest::mouseClick(w<QRadioButton>("radio_tipo_madeira_0"), Qt::LeftButton);
-        escolherNaLista("combo_classe_umidade", 1);  // 2 - (65 % < Uamb ≤ 75 %)
-        digitarNaLista("combo_classe_resistencia", "C24 - Plantada");
+        preencherGrupos(*j, "20", "20", "300", "50", "30", escolherTipo);
     }
 
     void verificarVeredito(const char* nome, const char* esperado)
     {
-        QCOMPARE(texto(nome), QString::fromUtf8(esperado));
-        if (QString::fromUtf8(esperado) == QStringLiteral("!")) {
-            QCOMPARE(fundo(nome), amarelo);
-        } else {
-            QCOMPARE(fundo(nome), esperado[0] == 'A' ? verde : vermelho);
-            QCOMPARE(letra(nome), QColor(Qt::white));
-        }
+        teste_madeira::verificarVeredito(*j, nome, esperado);
     }
 
 private slots:

@@ -22,29 +22,12 @@ private:
     // A 15 x 40 C24 beam spanning 3 m that passes every check.
     void preencherCasoCompleto(bool escolherTipo = true)
     {
-        j->digitar("entry_largura", "15");
-        j->digitar("entry_comprimento", "300");
-        j->digitar("entry_altura", "40");
-        j->digitar("entry_acao_permanente", "5");
-        j->digitar("entry_acao_variavel", "3");
-        QVERIFY(j->escolherNaLista("combo_classe_carregamento", 1));  // Longa duração
-        j->digitar("entry_maj_ng", "1.4");
-        j->digitar("entry_maj_nq", "1.4");
-        if (escolherTipo)
-            QTest::mouseClick(j->w<QRadioButton>("radio_tipo_madeira_0"), Qt::LeftButton);
-        QVERIFY(j->escolherNaLista("combo_classe_umidade", 1));  // 2 - (65 % < Uamb ≤ 75 %)
-        j->digitarNaLista("combo_classe_resistencia", "C24 - Plantada");
+        preencherGrupos(*j, "15", "300", "40", "5", "3", escolherTipo);
     }
 
     void verificarVeredito(const char* nome, const char* esperado)
     {
-        QCOMPARE(j->texto(nome), QString::fromUtf8(esperado));
-        if (QString::fromUtf8(esperado) == QStringLiteral("!")) {
-            QCOMPARE(j->fundo(nome), amarelo);
-        } else {
-            QCOMPARE(j->fundo(nome), esperado[0] == 'A' ? verde : vermelho);
-            QCOMPARE(j->letra(nome), QColor(Qt::white));
-        }
+        teste_madeira::verificarVeredito(*j, nome, esperado);
     }
 
     void verificarValores(const QStringList& esperados)

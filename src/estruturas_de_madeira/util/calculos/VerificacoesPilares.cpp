@@ -8,19 +8,11 @@
 
 #include "estruturas_de_madeira/util/calculos/Conversao.hpp"
 #include "estruturas_de_madeira/util/calculos/Tabelas.hpp"
+#include "estruturas_de_madeira/util/calculos/VerificacoesComuns.hpp"
 #include "shell/numeros/falha.hpp"
 #include "shell/numeros/texto.hpp"
 
 namespace estruturas_de_madeira::VerificacoesPilares {
-
-namespace {
-
-std::string duasCasas(double v)
-{
-    return numeros::fixo(v, 2);
-}
-
-}  // namespace
 
 void verificacao_1_criterio_1(std::string_view lado1, std::string_view lado2,
                               RotuloVeredito& veredito)
@@ -68,19 +60,14 @@ void verificacao_2_criterio_1(const CarcGeometricas& geometria, RotuloVeredito& 
 
 double tensaoSolicitante(const DadosCarregamento& carga, double area)
 {
-    const double Ng = converter(carga.Ng, "carga permanente");
-    const double coefNg = converter(carga.coefMajNg, "coeficiente de majoração de Ng");
-    const double Nq = converter(carga.Nq, "carga variável");
-    const double coefNq = converter(carga.coefMajNq, "coeficiente de majoração de Nq");
-    return numeros::dividir(Ng * coefNg + Nq * coefNq, area);
+    const Cargas q = converterCargas(carga);
+    return numeros::dividir(q.Ng * q.coefNg + q.Nq * q.coefNq, area);
 }
 
 double tensaoResistente(const DadosCarregamento& carga, const DadosDaMadeira& madeira)
 {
-    const double kmod1 = Tabelas::Kmod1(carga.classeCarregamento, madeira.tipoDeMadeira);
-    const double kmod2 = Tabelas::Kmod2(madeira.classeUmidade, madeira.tipoDeMadeira);
-    const double fc0k = Tabelas::fc0k(madeira.classeResistencia);
-    return kmod1 * kmod2 * fc0k / 1.4 / 10;
+    const double k = kmod(carga, madeira);
+    return k * Tabelas::fc0k(madeira.classeResistencia) / 1.4 / 10;
 }
 
 namespace {
@@ -131,13 +118,8 @@ void verificacao_4_criterio_1(const DadosCarregamento& carga, const CarcGeometri
 void verificarPilar(const CarcGeometricas& geometria, const DadosCarregamento& carga,
                     const DadosDaMadeira& madeira, const RotulosPilar& r)
 {
-    r.text_rs_h.escrever(geometria.altura);
-    r.text_rs_l.escrever(geometria.largura);
-    r.text_rs_c.escrever(geometria.comprimento);
-
-    const double C = converter(geometria.comprimento, "comprimento");
-    const double L = converter(geometria.largura, "largura");
-    r.text_rs_as.escrever(duasCasas(C * L));
+    escreverSecao(geometria, &CarcGeometricas::comprimento, "comprimento", r.text_rs_h, r.text_rs_l,
+                  r.text_rs_c, r.text_rs_as);
 
     verificacao_1_criterio_1(geometria, r.text_resultado_v1_cr1);
     verificacao_1_criterio_2(geometria, r.text_resultado_v1_cr2);

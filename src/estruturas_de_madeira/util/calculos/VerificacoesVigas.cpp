@@ -2,9 +2,11 @@
 
 #include <iostream>
 #include <string>
+#include <string_view>
 
 #include "estruturas_de_madeira/util/calculos/Conversao.hpp"
 #include "estruturas_de_madeira/util/calculos/Tabelas.hpp"
+#include "estruturas_de_madeira/util/calculos/VerificacoesComuns.hpp"
 #include "estruturas_de_madeira/util/calculos/VerificacoesPilares.hpp"
 #include "shell/numeros/falha.hpp"
 #include "shell/numeros/texto.hpp"
@@ -13,53 +15,34 @@ namespace estruturas_de_madeira::VerificacoesVigas {
 
 namespace {
 
-std::string duasCasas(double v)
-{
-    return numeros::fixo(v, 2);
-}
-
 void tracar(const char* nome, double valor)
 {
     std::cout << nome << numeros::curto(valor) << std::endl;
 }
 
-double kmod(const DadosCarregamento& carga, const DadosDaMadeira& madeira)
+// kmod x the class's characteristic value (looked up after kmod) / gamaW, in kN/cm².
+double resistenciaDeCalculo(const DadosCarregamento& carga, const DadosDaMadeira& madeira,
+                            double (*caracteristica)(std::string_view))
 {
-    const double kmod1 = Tabelas::Kmod1(carga.classeCarregamento, madeira.tipoDeMadeira);
-    const double kmod2 = Tabelas::Kmod2(madeira.classeUmidade, madeira.tipoDeMadeira);
-    return kmod1 * kmod2;
-}
-
-struct Cargas {
-    double Ng, coefNg, Nq, coefNq;
-};
-
-Cargas converterCargas(const DadosCarregamento& carga)
-{
-    return {converter(carga.Ng, "carga permanente"),
-            converter(carga.coefMajNg, "coeficiente de majoração de Ng"),
-            converter(carga.Nq, "carga variável"),
-            converter(carga.coefMajNq, "coeficiente de majoração de Nq")};
+    const double k = kmod(carga, madeira);
+    return k * caracteristica(madeira.classeResistencia) / gamaW / 10;
 }
 
 }  // namespace
 
 double tensaoResistente_fc0d(const DadosCarregamento& carga, const DadosDaMadeira& madeira)
 {
-    const double k = kmod(carga, madeira);
-    return k * Tabelas::fc0k(madeira.classeResistencia) / gamaW / 10;
+    return resistenciaDeCalculo(carga, madeira, Tabelas::fc0k);
 }
 
 double tensaoResistente_ft0d(const DadosCarregamento& carga, const DadosDaMadeira& madeira)
 {
-    const double k = kmod(carga, madeira);
-    return k * Tabelas::ft0k(madeira.classeResistencia) / gamaW / 10;
+    return resistenciaDeCalculo(carga, madeira, Tabelas::ft0k);
 }
 
 double tensaoResistente_fvd(const DadosCarregamento& carga, const DadosDaMadeira& madeira)
 {
-    const double k = kmod(carga, madeira);
-    return k * Tabelas::fvk(madeira.classeResistencia) / gamaW / 10;
+    return resistenciaDeCalculo(carga, madeira, Tabelas::fvk);
 }
 
 double getModuloW(const CarcGeometricas& geometria)
@@ -120,13 +103,8 @@ void verificacao_2_criterio_1(const CarcGeometricas& geometria, const DadosCarre
 void verificarViga(const CarcGeometricas& geometria, const DadosCarregamento& carga,
                    const DadosDaMadeira& madeira, const RotulosViga& r)
 {
-    r.text_rs_h.escrever(geometria.altura);
-    r.text_rs_l.escrever(geometria.largura);
-    r.text_rs_c.escrever(geometria.comprimento);
-
-    const double H = converter(geometria.altura, "altura");
-    const double L = converter(geometria.largura, "largura");
-    r.text_rs_as.escrever(duasCasas(H * L));
+    escreverSecao(geometria, &CarcGeometricas::altura, "altura", r.text_rs_h, r.text_rs_l, r.text_rs_c,
+                  r.text_rs_as);
 
     // The beam's section is largura x altura; the span never enters these.
     VerificacoesPilares::verificacao_1_criterio_1(geometria.largura, geometria.altura,

@@ -2,18 +2,22 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
 
 #include "estruturas_de_madeira/util/calculos/Tabelas.hpp"
+#include "estruturas_de_madeira/util/tests/EnsaioVerificacoes.hpp"
 #include "estruturas_de_madeira/util/tests/RegistroDeEscritas.hpp"
 #include "shell/numeros/falha.hpp"
 
 namespace {
 
 using namespace estruturas_de_madeira;
+using teste::CasoCompleto;
+using teste::CasoParcial;
+using teste::Entrada;
 using teste::PilarGravado;
 using teste::Registro;
+using teste::Resultado;
 using teste::VereditoGravado;
 using teste::RotuloGravado;
 namespace V = VerificacoesPilares;
@@ -21,12 +25,6 @@ namespace V = VerificacoesPilares;
 const std::string grupo0 = std::string(Tabelas::listTipomadeira[0]);
 const std::string grupo1 = std::string(Tabelas::listTipomadeira[1]);
 const std::string umidade2 = "2 - (65 % < Uamb ≤ 75 %)";
-
-struct Entrada {
-    CarcGeometricas geometria;
-    DadosCarregamento carga;
-    DadosDaMadeira madeira;
-};
 
 // A 20 x 20 C24 column 3 m long that passes everything.
 Entrada base()
@@ -36,23 +34,9 @@ Entrada base()
             {grupo0, umidade2, "C24 - Plantada"}};
 }
 
-struct Resultado {
-    Registro registro;
-    std::string traco;
-    bool terminou;
-};
-
 Resultado rodar(const Entrada& e)
 {
-    PilarGravado p;
-    testing::internal::CaptureStdout();
-    bool terminou = true;
-    try {
-        V::verificarPilar(e.geometria, e.carga, e.madeira, p.rotulos());
-    } catch (const numeros::Falha&) {
-        terminou = false;
-    }
-    return {p.registro, testing::internal::GetCapturedStdout(), terminou};
+    return teste::rodar<PilarGravado>(e, V::verificarPilar);
 }
 
 std::string traco(const char* E, const char* lambdaRel, const char* f, const char* k,
@@ -62,13 +46,6 @@ std::string traco(const char* E, const char* lambdaRel, const char* f, const cha
            "\nK=" + k + "\nkc=" + kc + "\ntensão resistente=" + fc0d +
            "\ntensão solicitante=" + sigma + "\n";
 }
-
-struct CasoCompleto {
-    const char* nome;
-    Entrada entrada;
-    Registro registro;
-    std::string traco;
-};
 
 TEST(VerificacoesPilares, CasosCompletos)
 {
@@ -164,12 +141,6 @@ TEST(VerificacoesPilares, EsbeltezUsaOMenorLado)
     EXPECT_DOUBLE_EQ(V::ebeltezMaxima({"25", "12.5", "100"}), 100 * V::raiz12 / 12.5);
 }
 
-struct CasoParcial {
-    const char* nome;
-    std::function<void(Entrada&)> mudar;
-    std::size_t escritas;  // how many writes of the full case are made before the stop
-};
-
 TEST(VerificacoesPilares, ParaOndeFalhaEMantemOQueJaEscreveu)
 {
     const Registro completo = rodar(base()).registro;
@@ -185,16 +156,8 @@ TEST(VerificacoesPilares, ParaOndeFalhaEMantemOQueJaEscreveu)
         {"classe de umidade desconhecida", [](Entrada& e) { e.madeira.classeUmidade = "2"; }, 8},
         {"classe de resistência editada", [](Entrada& e) { e.madeira.classeResistencia = "C24 - Plantada2"; }, 8},
     };
-    for (const CasoParcial& c : casos) {
-        Entrada e = base();
-        c.mudar(e);
-        const Resultado r = rodar(e);
-        EXPECT_FALSE(r.terminou) << c.nome;
-        ASSERT_EQ(r.registro.size(), c.escritas) << c.nome;
-        for (std::size_t i = 3; i < c.escritas; ++i)
-            EXPECT_EQ(r.registro[i], completo[i]) << c.nome;
-        EXPECT_EQ(r.traco, "") << c.nome;
-    }
+    // None of them reaches the stability trace.
+    teste::conferirParadas(base(), completo, casos, rodar);
 }
 
 TEST(VerificacoesPilares, LadoNuloFalhaVerificacao1EParaNaEsbeltez)

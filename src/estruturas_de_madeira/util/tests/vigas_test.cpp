@@ -2,17 +2,21 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
 
 #include "estruturas_de_madeira/util/calculos/Tabelas.hpp"
+#include "estruturas_de_madeira/util/tests/EnsaioVerificacoes.hpp"
 #include "estruturas_de_madeira/util/tests/RegistroDeEscritas.hpp"
 #include "shell/numeros/falha.hpp"
 
 namespace {
 
 using namespace estruturas_de_madeira;
+using teste::CasoCompleto;
+using teste::CasoParcial;
+using teste::Entrada;
 using teste::Registro;
+using teste::Resultado;
 using teste::VigaGravada;
 namespace V = VerificacoesVigas;
 
@@ -21,13 +25,7 @@ const std::string grupo1 = std::string(Tabelas::listTipomadeira[1]);
 const std::string umidade2 = "2 - (65 % < Uamb ≤ 75 %)";
 const std::string umidade3 = "3 - (75 % < Uamb ≤ 85 %)";
 
-struct Entrada {
-    CarcGeometricas geometria;  // largura, comprimento (span), altura
-    DadosCarregamento carga;
-    DadosDaMadeira madeira;
-};
-
-// A 15 x 40 C24 beam spanning 3 m that passes everything.
+// A 15 x 40 C24 beam spanning 3 m (comprimento is the span) that passes everything.
 Entrada base()
 {
     return {{"15", "300", "40"},
@@ -35,31 +33,10 @@ Entrada base()
             {grupo0, umidade2, "C24 - Plantada"}};
 }
 
-struct Resultado {
-    Registro registro;
-    std::string traco;
-    bool terminou;
-};
-
 Resultado rodar(const Entrada& e)
 {
-    VigaGravada v;
-    testing::internal::CaptureStdout();
-    bool terminou = true;
-    try {
-        V::verificarViga(e.geometria, e.carga, e.madeira, v.rotulos());
-    } catch (const numeros::Falha&) {
-        terminou = false;
-    }
-    return {v.registro, testing::internal::GetCapturedStdout(), terminou};
+    return teste::rodar<VigaGravada>(e, V::verificarViga);
 }
-
-struct CasoCompleto {
-    const char* nome;
-    Entrada entrada;
-    Registro registro;
-    std::string traco;
-};
 
 TEST(VerificacoesVigas, CasosCompletos)
 {
@@ -139,13 +116,6 @@ TEST(VerificacoesVigas, EsforcosDeCalculo)
     EXPECT_DOUBLE_EQ(V::getVd(g, q), 0.04 * 250 * 1.3 + 0.02 * 250 * 1.5);
 }
 
-struct CasoParcial {
-    const char* nome;
-    std::function<void(Entrada&)> mudar;
-    std::size_t escritas;  // how many writes of the full case come before the stop
-    std::string traco;
-};
-
 TEST(VerificacoesVigas, ParaOndeFalhaEMantemOQueJaEscreveu)
 {
     const Registro completo = rodar(base()).registro;
@@ -164,16 +134,7 @@ TEST(VerificacoesVigas, ParaOndeFalhaEMantemOQueJaEscreveu)
         {"classe de resistência editada", [](Entrada& e) { e.madeira.classeResistencia = "C24"; }, 6,
          tracoCompleto},
     };
-    for (const CasoParcial& c : casos) {
-        Entrada e = base();
-        c.mudar(e);
-        const Resultado r = rodar(e);
-        EXPECT_FALSE(r.terminou) << c.nome;
-        ASSERT_EQ(r.registro.size(), c.escritas) << c.nome;
-        for (std::size_t i = 3; i < c.escritas; ++i)
-            EXPECT_EQ(r.registro[i], completo[i]) << c.nome;
-        EXPECT_EQ(r.traco, c.traco) << c.nome;
-    }
+    teste::conferirParadas(base(), completo, casos, rodar);
 }
 
 // H = 0 fails the section checks, then the modulus divides by zero: nothing of check 2.
