@@ -36,13 +36,7 @@ Criar::Criar(QTabWidget* TNotebook1)
         {.indice = 0, .titulo = QStringLiteral("Representação binária"),
          .cabecalho = QStringLiteral("Representação binária de números no computador."),
          .espacadores = true, .linhasTexto = 24});
-    setParent(s.frame_principal);
-    defaultFont = s.defaultFont;
-    frame_principal = s.frame_principal;
-    tela_dados = s.tela_dados;
-    botao_calcular = s.botao_calcular;
-    frame_resultados = s.frame_resultados;
-    text_resultados = s.text_resultados;
+    adotar(s);
 
     frame1 = quadro(QStringLiteral("frame1"), s.conteudo);
     s.grade->addWidget(frame1, 0, 0);

@@ -41,12 +41,7 @@ Criar::Criar(QTabWidget* TNotebook1)
                                                  .dados = pagina::DisposicaoDados::Preenche,
                                                  .padDados = 30,
                                                  .linhasTexto = 24});
-    setParent(s.frame_principal);
-    defaultFont = s.defaultFont;
-    frame_principal = s.frame_principal;
-    tela_dados = s.tela_dados;
-    botao_calcular = s.botao_calcular;
-    text_resultados = s.text_resultados;
+    adotar(s);
 
     frame1 = new QWidget(s.conteudo);
     frame1->setObjectName(QStringLiteral("frame1"));

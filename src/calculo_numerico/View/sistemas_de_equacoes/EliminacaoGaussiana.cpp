@@ -17,12 +17,7 @@ Criar::Criar(QTabWidget* TNotebook1)
          .cabecalho = QStringLiteral(
              "Resolução de sistemas de equações pelo método da eliminação gaussiana."),
          .linhasTexto = 15});
-    setParent(s.frame_principal);
-    defaultFont = s.defaultFont;
-    frame_principal = s.frame_principal;
-    tela_dados = s.tela_dados;
-    botao_calcular = s.botao_calcular;
-    text_resultados = s.text_resultados;
+    adotar(s);
     entradas = montarEntradasSistema(s, false);
     connect(botao_calcular, &QPushButton::clicked, this, [this] { getdados(); });
 }

@@ -1,12 +1,13 @@
 #include "calculo_numerico/View/zero_de_funcoes/PaginaZero.hpp"
 
-#include "shell/pagina/Criar.hpp"
+#include "shell/numeros/falha.hpp"
 #include "shell/plot/figura.hpp"
 #include "shell/plot/janela.hpp"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPushButton>
 #include <QStringList>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -41,18 +42,12 @@ widgets::Entrada* entrada(const QString& nome, QWidget* pai)
 
 }  // namespace
 
-PaginaZero::PaginaZero(QTabWidget* TNotebook1, const VariantePagina& v)
+PaginaZero::PaginaZero(QTabWidget* TNotebook1, const VariantePagina& v) : calcular_(v.calcular)
 {
     pagina::Esqueleto s = pagina::criarEsqueleto(
         TNotebook1, {.indice = v.indice, .titulo = v.titulo, .cabecalho = v.cabecalho,
                      .espacadores = true, .linhasTexto = 24});
-    setParent(s.frame_principal);
-    defaultFont = s.defaultFont;
-    frame_principal = s.frame_principal;
-    tela_dados = s.tela_dados;
-    botao_calcular = s.botao_calcular;
-    frame_resultados = s.frame_resultados;
-    text_resultados = s.text_resultados;
+    adotar(s);
 
     frame1 = quadro(QStringLiteral("frame1"), s.conteudo);
     s.grade->addWidget(frame1, 0, 0);
@@ -114,13 +109,20 @@ PaginaZero::PaginaZero(QTabWidget* TNotebook1, const VariantePagina& v)
         caixa->addWidget(*c.entrada);
         grade->addWidget(celula, 0, coluna_++);
     }
+    connect(botao_calcular, &QPushButton::clicked, this, [this] { getdados(); });
 }
 
-PaginaZero::Textos PaginaZero::lerTextos() const
+void PaginaZero::getdados()
 {
-    return {entry_funcao->text().toStdString(), entry_limite_inferior->text().toStdString(),
-            entry_limite_superior->text().toStdString(), entry_n_iteracoes->text().toStdString(),
-            entry_tolerancia->text().toStdString()};
+    calcular_(entry_funcao->text().toStdString(), entry_limite_inferior->text().toStdString(),
+              entry_limite_superior->text().toStdString(), entry_n_iteracoes->text().toStdString(),
+              entry_tolerancia->text().toStdString(), text_resultados);
+}
+
+void executarMetodo(const char* nome, widgets::AreaTexto* text_resultados,
+                    const std::function<ResultadoRaiz()>& metodo)
+{
+    numeros::executar(nome, [&] { mostrar(metodo(), text_resultados); });
 }
 
 void mostrar(const ResultadoRaiz& resultado, widgets::AreaTexto* text_resultados)
