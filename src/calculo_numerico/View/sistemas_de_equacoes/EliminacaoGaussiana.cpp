@@ -3,22 +3,18 @@
 #include "calculo_numerico/Calculos/eliminacaoGaussiana.hpp"
 #include "shell/numeros/falha.hpp"
 
-#include <QTabWidget>
 #include <iostream>
 
 namespace calculo_numerico::EliminacaoGaussiana {
 
 Criar::Criar(QTabWidget* TNotebook1)
+    : PaginaSistema(TNotebook1,
+                    {.indice = 5,
+                     .titulo = QStringLiteral(" Eliminação gaussiana "),
+                     .cabecalho = QStringLiteral(
+                         "Resolução de sistemas de equações pelo método da eliminação gaussiana."),
+                     .comIteracoes = false})
 {
-    auto s = pagina::criarEsqueleto(
-        TNotebook1,
-        {.indice = 5,
-         .titulo = QStringLiteral(" Eliminação gaussiana "),
-         .cabecalho = QStringLiteral(
-             "Resolução de sistemas de equações pelo método da eliminação gaussiana."),
-         .linhasTexto = 15});
-    adotar(s);
-    entradas = montarEntradasSistema(s, false);
     connect(botao_calcular, &QPushButton::clicked, this, [this] { getdados(); });
 }
 

@@ -3,22 +3,17 @@
 #include "calculo_numerico/Calculos/Aula5_Gauss_Jacobi.hpp"
 #include "shell/numeros/falha.hpp"
 
-#include <QTabWidget>
 #include <iostream>
 
 namespace calculo_numerico::GaussJacobi {
 
 Criar::Criar(QTabWidget* TNotebook1)
+    : PaginaSistema(TNotebook1,
+                    {.indice = 6,
+                     .titulo = QStringLiteral(" Gauss Jacobi "),
+                     .cabecalho = QStringLiteral("Resolução de sistemas de equações pelo método de Gauss Jacobi."),
+                     .comIteracoes = true})
 {
-    auto s = pagina::criarEsqueleto(
-        TNotebook1,
-        {.indice = 6,
-         .titulo = QStringLiteral(" Gauss Jacobi "),
-         .cabecalho =
-             QStringLiteral("Resolução de sistemas de equações pelo método de Gauss Jacobi."),
-         .linhasTexto = 15});
-    adotar(s);
-    entradas = montarEntradasSistema(s, true);
     connect(botao_calcular, &QPushButton::clicked, this, [this] { getdados(); });
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 // The "Gauss Jacobi" page (tab 6).
-#include "calculo_numerico/View/PaginaCalculo.hpp"
-#include "calculo_numerico/View/sistemas_de_equacoes/EntradasSistema.hpp"
+#include "calculo_numerico/View/sistemas_de_equacoes/PaginaSistema.hpp"
 
 #include <string>
 
@@ -9,11 +8,9 @@ class QTabWidget;
 
 namespace calculo_numerico::GaussJacobi {
 
-class Criar : public PaginaCalculo {
+class Criar : public PaginaSistema {
 public:
     explicit Criar(QTabWidget* TNotebook1);
-
-    EntradasSistema entradas;
 
 private:
     void getdados();
