@@ -1,5 +1,6 @@
 #include "calculo_numerico/View/integracao_numerica/EntradasIntegracao.hpp"
 
+#include "calculo_numerico/View/nomeados.hpp"
 #include "shell/widgets/largura.hpp"
 
 #include <QFrame>
@@ -10,28 +11,6 @@
 namespace calculo_numerico {
 
 namespace {
-
-QLabel* rotulo(const char* nome, const QString& texto, QWidget* pai)
-{
-    auto* l = new QLabel(texto, pai);
-    l->setObjectName(QString::fromUtf8(nome));
-    return l;
-}
-
-widgets::Entrada* entrada(const char* nome, QWidget* pai)
-{
-    auto* e = new widgets::Entrada(pai);
-    e->setObjectName(QString::fromUtf8(nome));
-    pagina::configureEntry(e);
-    return e;
-}
-
-QWidget* quadro(const char* nome, QWidget* pai)
-{
-    auto* q = new QWidget(pai);
-    q->setObjectName(QString::fromUtf8(nome));
-    return q;
-}
 
 // A caption in column 0 or a hint: west-aligned, 20 across and 3 down.
 void porNaGrade(QGridLayout* g, QWidget* w, int linha, int coluna)
