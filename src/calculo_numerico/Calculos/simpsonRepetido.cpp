@@ -29,8 +29,9 @@ ResultadoIntegracao simpsonDiscreto(std::string_view coordenadasX, std::string_v
     // The whole-number difference is formed exactly before it becomes a double.
     const double h = static_cast<double>(static_cast<__int128>(b) - a)
                      / static_cast<double>(F.size() - 1);
-    return resultadoIntegracao(metodo, regraSimpson(h, F), cabecalhoDiscreto,
-                               abscissas(static_cast<double>(a), static_cast<double>(b), F.size()), F);
+    return resultadoIntegracao(
+        metodo, regraSimpson(h, F), cabecalhoDiscreto,
+        abscissas(static_cast<double>(a), static_cast<double>(b), F.size()), F);
 }
 
 ResultadoIntegracao simpsonRepetido(std::string_view funcao, std::string_view limiteSuperior,

@@ -85,10 +85,12 @@ QWidget* linhaLimites(char n, QWidget* lado, QLabel*& label_l_inferior,
     const auto nome = [n](const char* base) { return std::string(base) + n; };
     QWidget* frame = quadro(nome("frame_limites").c_str(), lado);
     auto* h = linhaPequena(frame);
-    label_l_inferior = rotulo(nome("label_l_inferior").c_str(), QStringLiteral("Limite inferior"), frame);
+    label_l_inferior =
+        rotulo(nome("label_l_inferior").c_str(), QStringLiteral("Limite inferior"), frame);
     entry_l_inferior = entrada(nome("entry_l_inferior").c_str(), frame);
     campoPequeno(h, label_l_inferior, entry_l_inferior, true);
-    label_l_superior = rotulo(nome("label_l_superior").c_str(), QStringLiteral("Limite superior"), frame);
+    label_l_superior =
+        rotulo(nome("label_l_superior").c_str(), QStringLiteral("Limite superior"), frame);
     entry_l_superior = entrada(nome("entry_l_superior").c_str(), frame);
     campoPequeno(h, label_l_superior, entry_l_superior, false);
     h->addStretch(1);

@@ -11,7 +11,8 @@ Criar::Criar(QTabWidget* TNotebook1)
     : PaginaSistema(TNotebook1,
                     {.indice = 6,
                      .titulo = QStringLiteral(" Gauss Jacobi "),
-                     .cabecalho = QStringLiteral("Resolução de sistemas de equações pelo método de Gauss Jacobi."),
+                     .cabecalho = QStringLiteral(
+                         "Resolução de sistemas de equações pelo método de Gauss Jacobi."),
                      .comIteracoes = true})
 {
     connect(botao_calcular, &QPushButton::clicked, this, [this] { getdados(); });
