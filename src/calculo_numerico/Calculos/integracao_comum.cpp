@@ -3,6 +3,8 @@
 #include "shell/numeros/falha.hpp"
 #include "shell/numeros/texto.hpp"
 
+#include <utility>
+
 namespace calculo_numerico {
 
 std::vector<double> abscissas(double a, double b, std::size_t quantos)
@@ -58,6 +60,30 @@ std::string tabelaIntegracao(std::string_view cabecalho, const std::vector<doubl
         tabela += '\n';
     }
     return tabela;
+}
+
+ResultadoIntegracao resultadoIntegracao(std::string_view metodo, double valor,
+                                        std::string_view cabecalho, const std::vector<double>& x,
+                                        const std::vector<double>& F)
+{
+    std::string texto = "A Integral usando o Método ";
+    texto += metodo;
+    texto += " Vale:\n" + numeros::curto(valor);
+    return {valor, tabelaIntegracao(cabecalho, x, F), std::move(texto)};
+}
+
+ResultadoIntegracao integrarFuncao(Regra regra, std::string_view metodo, std::string_view funcao,
+                                   std::string_view limiteSuperior, std::string_view limiteInferior,
+                                   std::string_view subintervalos)
+{
+    const Expressao f = lerFuncao(funcao);
+    const double a = lerNumero(limiteInferior);
+    const double b = lerNumero(limiteSuperior);
+    const std::size_t N = lerSubintervalos(subintervalos);
+    const double h = (b - a) / static_cast<double>(N);
+    const std::vector<double> x = abscissas(a, b, N + 1);
+    const std::vector<double> F = valoresFuncao(f, x);
+    return resultadoIntegracao(metodo, regra(h, F), cabecalhoFuncao, x, F);
 }
 
 }  // namespace calculo_numerico

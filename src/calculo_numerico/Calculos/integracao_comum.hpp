@@ -1,6 +1,6 @@
 #pragma once
 // What the trapezoid and Simpson rules share: the evenly spaced abscissas, the
-// standard-output table and the result of one integration.
+// standard-output table, the result of one integration and the whole function side.
 #include "calculo_numerico/Calculos/expressao.hpp"
 
 #include <cstddef>
@@ -32,6 +32,21 @@ std::size_t lerSubintervalos(std::string_view texto);
 
 std::string tabelaIntegracao(std::string_view cabecalho, const std::vector<double>& x,
                              const std::vector<double>& F);
+
+// A rule over F at evenly spaced points h apart.
+using Regra = double (*)(double h, const std::vector<double>& F);
+
+// The result of a rule: the table of x and F under `cabecalho`, and the text naming the
+// method ("do Trapézio Repetido") with the value in its shortest form.
+ResultadoIntegracao resultadoIntegracao(std::string_view metodo, double valor,
+                                        std::string_view cabecalho, const std::vector<double>& x,
+                                        const std::vector<double>& F);
+
+// The function side of every rule: f read, then a, b and N, and the rule over f at the
+// N + 1 abscissas from a to b.
+ResultadoIntegracao integrarFuncao(Regra regra, std::string_view metodo, std::string_view funcao,
+                                   std::string_view limiteSuperior, std::string_view limiteInferior,
+                                   std::string_view subintervalos);
 
 inline constexpr std::string_view cabecalhoDiscreto = "i       xi      F(xi)";
 inline constexpr std::string_view cabecalhoFuncao = "i       xi      f(ci)";

@@ -1,17 +1,10 @@
 #include "calculo_numerico/Calculos/simpsonRepetido.hpp"
 
-#include "shell/numeros/texto.hpp"
-
 namespace calculo_numerico {
 
 namespace {
 
-ResultadoIntegracao resultado(double valor, std::string_view cabecalho,
-                              const std::vector<double>& x, const std::vector<double>& F)
-{
-    return {valor, tabelaIntegracao(cabecalho, x, F),
-            "A Integral usando o Método de Simpson Repetido Vale:\n" + numeros::curto(valor)};
-}
+constexpr std::string_view metodo = "de Simpson Repetido";
 
 }  // namespace
 
@@ -36,22 +29,17 @@ ResultadoIntegracao simpsonDiscreto(std::string_view coordenadasX, std::string_v
     // The whole-number difference is formed exactly before it becomes a double.
     const double h = static_cast<double>(static_cast<__int128>(b) - a)
                      / static_cast<double>(F.size() - 1);
-    return resultado(regraSimpson(h, F), cabecalhoDiscreto,
-                     abscissas(static_cast<double>(a), static_cast<double>(b), F.size()), F);
+    return resultadoIntegracao(
+        metodo, regraSimpson(h, F), cabecalhoDiscreto,
+        abscissas(static_cast<double>(a), static_cast<double>(b), F.size()), F);
 }
 
 ResultadoIntegracao simpsonRepetido(std::string_view funcao, std::string_view limiteSuperior,
                                     std::string_view limiteInferior,
                                     std::string_view subintervalos)
 {
-    const Expressao f = lerFuncao(funcao);
-    const double a = lerNumero(limiteInferior);
-    const double b = lerNumero(limiteSuperior);
-    const std::size_t N = lerSubintervalos(subintervalos);
-    const double h = (b - a) / static_cast<double>(N);
-    const std::vector<double> x = abscissas(a, b, N + 1);
-    const std::vector<double> F = valoresFuncao(f, x);
-    return resultado(regraSimpson(h, F), cabecalhoFuncao, x, F);
+    return integrarFuncao(regraSimpson, metodo, funcao, limiteSuperior, limiteInferior,
+                          subintervalos);
 }
 
 }  // namespace calculo_numerico

@@ -1,6 +1,7 @@
 #include "calculo_numerico/View/RepresentacaoBinaria.hpp"
 
 #include "calculo_numerico/Calculos/representacao_numerica_computador.hpp"
+#include "calculo_numerico/View/nomeados.hpp"
 #include "shell/numeros/falha.hpp"
 #include "shell/pagina/Criar.hpp"
 #include "shell/widgets/escolhas.hpp"
@@ -16,19 +17,6 @@ namespace calculo_numerico {
 
 namespace RepresentacaoBinaria {
 
-namespace {
-
-QWidget* quadro(const QString& nome, QWidget* pai)
-{
-    // Shows the input frame's own "#d9d9d9" through: no fill of its own, which would
-    // also paint over the frame's groove.
-    auto* w = new QWidget(pai);
-    w->setObjectName(nome);
-    return w;
-}
-
-}  // namespace
-
 Criar::Criar(QTabWidget* TNotebook1)
 {
     pagina::Esqueleto s = pagina::criarEsqueleto(
@@ -36,15 +24,9 @@ Criar::Criar(QTabWidget* TNotebook1)
         {.indice = 0, .titulo = QStringLiteral("Representação binária"),
          .cabecalho = QStringLiteral("Representação binária de números no computador."),
          .espacadores = true, .linhasTexto = 24});
-    setParent(s.frame_principal);
-    defaultFont = s.defaultFont;
-    frame_principal = s.frame_principal;
-    tela_dados = s.tela_dados;
-    botao_calcular = s.botao_calcular;
-    frame_resultados = s.frame_resultados;
-    text_resultados = s.text_resultados;
+    adotar(s);
 
-    frame1 = quadro(QStringLiteral("frame1"), s.conteudo);
+    frame1 = quadro("frame1", s.conteudo);
     s.grade->addWidget(frame1, 0, 0);
     auto* grade = new QGridLayout(frame1);
     grade->setContentsMargins(20, 0, 20, 0);
@@ -71,7 +53,7 @@ Criar::Criar(QTabWidget* TNotebook1)
     grade->addWidget(label_tipo_bit, 1, 0, Qt::AlignLeft | Qt::AlignVCenter);
 
     // Neither radio is chosen at first: the choice reads as empty text until one is.
-    auto* frameBits = quadro(QStringLiteral("frame_bits"), frame1);
+    auto* frameBits = quadro("frame_bits", frame1);
     auto* linhaBits = new QHBoxLayout(frameBits);
     linhaBits->setContentsMargins(10, 0, 10, 0);
     linhaBits->setSpacing(0);

@@ -1,6 +1,5 @@
 #pragma once
-#include <QFont>
-#include <QObject>
+#include "calculo_numerico/View/PaginaCalculo.hpp"
 #include <string_view>
 
 class QLabel;
@@ -8,11 +7,7 @@ class QTabWidget;
 class QWidget;
 
 namespace widgets {
-class AreaTexto;
-class Botao;
-class Entrada;
 class GrupoRadio;
-class MolduraRotulo;
 class Radio;
 }  // namespace widgets
 
@@ -22,14 +17,11 @@ namespace RepresentacaoBinaria {
 
 // The "Representação binária" page (tab 0). Its result area stays writable: the user
 // may type into it, and each calculation replaces the whole content.
-class Criar : public QObject {
+class Criar : public PaginaCalculo {
 public:
     explicit Criar(QTabWidget* TNotebook1);
     void getdados();
 
-    QFont defaultFont;
-    QWidget* frame_principal = nullptr;
-    widgets::MolduraRotulo* tela_dados = nullptr;
     QWidget* frame1 = nullptr;
     QLabel* label_numero_asr = nullptr;
     widgets::Entrada* entry_numero_entrada = nullptr;
@@ -37,9 +29,6 @@ public:
     widgets::GrupoRadio* bits_do_computador = nullptr;
     widgets::Radio* radio_32 = nullptr;
     widgets::Radio* radio_64 = nullptr;
-    widgets::Botao* botao_calcular = nullptr;
-    widgets::MolduraRotulo* frame_resultados = nullptr;
-    widgets::AreaTexto* text_resultados = nullptr;
 };
 
 // Numbers the page cannot represent (zero, negatives, below 2**-10, not finite,

@@ -1,6 +1,7 @@
 #include "calculo_numerico/View/ajustes_de_curvas/AjustePolinomial.hpp"
 
 #include "calculo_numerico/Calculos/ajustePolinomial.hpp"
+#include "calculo_numerico/View/nomeados.hpp"
 #include "shell/numeros/falha.hpp"
 #include "shell/plot/figura.hpp"
 #include "shell/plot/janela.hpp"
@@ -16,19 +17,12 @@ namespace calculo_numerico::AjustePolinomial {
 
 namespace {
 
-QLabel* rotulo(const char* nome, const QString& texto, QWidget* pai)
+// A grid caption (pagina::legenda) under its object name.
+QLabel* legendaNomeada(const char* nome, const QString& texto, QWidget* pai)
 {
     auto* l = pagina::legenda(texto, pai);
     l->setObjectName(QString::fromLatin1(nome));
     return l;
-}
-
-widgets::Entrada* entrada(const char* nome, QWidget* pai)
-{
-    auto* e = new widgets::Entrada(pai);
-    e->setObjectName(QString::fromLatin1(nome));
-    pagina::configureEntry(e);
-    return e;
 }
 
 }  // namespace
@@ -41,12 +35,7 @@ Criar::Criar(QTabWidget* TNotebook1)
                                                  .dados = pagina::DisposicaoDados::Preenche,
                                                  .padDados = 30,
                                                  .linhasTexto = 24});
-    setParent(s.frame_principal);
-    defaultFont = s.defaultFont;
-    frame_principal = s.frame_principal;
-    tela_dados = s.tela_dados;
-    botao_calcular = s.botao_calcular;
-    text_resultados = s.text_resultados;
+    adotar(s);
 
     frame1 = new QWidget(s.conteudo);
     frame1->setObjectName(QStringLiteral("frame1"));
@@ -64,16 +53,16 @@ Criar::Criar(QTabWidget* TNotebook1)
     label_obs->setContentsMargins(20, 3, 20, 3);
     g->addWidget(label_obs, 0, 0, Qt::AlignLeft | Qt::AlignVCenter);
 
-    label_cx = rotulo("label_cx", QStringLiteral("Coordenadas X"), frame1);
+    label_cx = legendaNomeada("label_cx", QStringLiteral("Coordenadas X"), frame1);
     entry_cx = entrada("entry_cx", frame1);
     widgets::larguraEmCaracteres(entry_cx, 100);
     pagina::linhaDeEntrada(g, 1, label_cx, entry_cx);
 
-    label_cy = rotulo("label_cy", QStringLiteral("Coordenadas Y"), frame1);
+    label_cy = legendaNomeada("label_cy", QStringLiteral("Coordenadas Y"), frame1);
     entry_cy = entrada("entry_cy", frame1);
     pagina::linhaDeEntrada(g, 2, label_cy, entry_cy);
 
-    label_grau = rotulo("label_grau", QStringLiteral("Grau do polinômio"), frame1);
+    label_grau = legendaNomeada("label_grau", QStringLiteral("Grau do polinômio"), frame1);
     entry_grau = entrada("entry_grau", frame1);
     pagina::linhaDeEntrada(g, 3, label_grau, nullptr);
     // The entry's default width (20 characters), at the west of its cell.

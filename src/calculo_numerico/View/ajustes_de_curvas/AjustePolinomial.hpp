@@ -1,9 +1,9 @@
 #pragma once
 // The "Ajuste polinomial" page (tab 7): its only output is a plot window with the
 // points, the fitted curve and its equation (and a trace on standard output).
+#include "calculo_numerico/View/PaginaCalculo.hpp"
 #include "shell/pagina/Criar.hpp"
 
-#include <QObject>
 #include <string>
 
 class QLabel;
@@ -15,13 +15,10 @@ class JanelaGrafico;
 
 namespace calculo_numerico::AjustePolinomial {
 
-class Criar : public QObject {
+class Criar : public PaginaCalculo {
 public:
     explicit Criar(QTabWidget* TNotebook1);
 
-    QFont defaultFont;
-    QWidget* frame_principal = nullptr;
-    widgets::MolduraRotulo* tela_dados = nullptr;
     QWidget* frame1 = nullptr;
     QLabel* label_obs = nullptr;
     QLabel* label_cx = nullptr;
@@ -30,8 +27,6 @@ public:
     widgets::Entrada* entry_cy = nullptr;
     QLabel* label_grau = nullptr;
     widgets::Entrada* entry_grau = nullptr;
-    widgets::Botao* botao_calcular = nullptr;
-    widgets::AreaTexto* text_resultados = nullptr;  // never written to
 
 private:
     void getdados();

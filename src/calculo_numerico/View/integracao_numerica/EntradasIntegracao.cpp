@@ -1,37 +1,17 @@
 #include "calculo_numerico/View/integracao_numerica/EntradasIntegracao.hpp"
 
+#include "calculo_numerico/View/nomeados.hpp"
 #include "shell/widgets/largura.hpp"
 
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <string>
 
 namespace calculo_numerico {
 
 namespace {
-
-QLabel* rotulo(const char* nome, const QString& texto, QWidget* pai)
-{
-    auto* l = new QLabel(texto, pai);
-    l->setObjectName(QString::fromUtf8(nome));
-    return l;
-}
-
-widgets::Entrada* entrada(const char* nome, QWidget* pai)
-{
-    auto* e = new widgets::Entrada(pai);
-    e->setObjectName(QString::fromUtf8(nome));
-    pagina::configureEntry(e);
-    return e;
-}
-
-QWidget* quadro(const char* nome, QWidget* pai)
-{
-    auto* q = new QWidget(pai);
-    q->setObjectName(QString::fromUtf8(nome));
-    return q;
-}
 
 // A caption in column 0 or a hint: west-aligned, 20 across and 3 down.
 void porNaGrade(QGridLayout* g, QWidget* w, int linha, int coluna)
@@ -77,6 +57,57 @@ widgets::Botao* botaoCalcular(const char* nome, QWidget* pai)
     return b;
 }
 
+// One side's grid: its own 10 x 5 padding (the frame has the page's background, so the
+// margin looks the same as space around it), column 1 taking the spare width.
+QGridLayout* gradeLado(QWidget* lado)
+{
+    auto* g = new QGridLayout(lado);
+    g->setContentsMargins(10, 5, 10, 5);
+    g->setSpacing(0);
+    g->setColumnStretch(1, 1);
+    return g;
+}
+
+// The side's format hint, above its entries.
+QLabel* observacao(const char* nome, const QString& texto, QWidget* lado, QGridLayout* g)
+{
+    QLabel* l = pagina::nota(texto, lado);
+    l->setObjectName(QString::fromLatin1(nome));
+    porNaGrade(g, l, 0, 1);
+    return l;
+}
+
+// The lower and upper limit of side `n` ('1' points, '2' function), in a small frame.
+QWidget* linhaLimites(char n, QWidget* lado, QLabel*& label_l_inferior,
+                      widgets::Entrada*& entry_l_inferior, QLabel*& label_l_superior,
+                      widgets::Entrada*& entry_l_superior)
+{
+    const auto nome = [n](const char* base) { return std::string(base) + n; };
+    QWidget* frame = quadro(nome("frame_limites").c_str(), lado);
+    auto* h = linhaPequena(frame);
+    label_l_inferior =
+        rotulo(nome("label_l_inferior").c_str(), QStringLiteral("Limite inferior"), frame);
+    entry_l_inferior = entrada(nome("entry_l_inferior").c_str(), frame);
+    campoPequeno(h, label_l_inferior, entry_l_inferior, true);
+    label_l_superior =
+        rotulo(nome("label_l_superior").c_str(), QStringLiteral("Limite superior"), frame);
+    entry_l_superior = entrada(nome("entry_l_superior").c_str(), frame);
+    campoPequeno(h, label_l_superior, entry_l_superior, false);
+    h->addStretch(1);
+    return frame;
+}
+
+// The side's "Calcular" in column 0 of its last row, 5 below.
+widgets::Botao* botaoLado(const char* nome, QWidget* lado, QGridLayout* g)
+{
+    widgets::Botao* b = botaoCalcular(nome, lado);
+    auto* caixa = new QHBoxLayout;
+    caixa->setContentsMargins(0, 0, 0, 5);
+    caixa->addWidget(b);
+    g->addLayout(caixa, 4, 0, Qt::AlignCenter);
+    return b;
+}
+
 }  // namespace
 
 void EntradasIntegracao::limparLadoFuncao()
@@ -119,16 +150,10 @@ EntradasIntegracao montarEntradasIntegracao(const pagina::Esqueleto& s)
 
     // Points side.
     e.frame_coordenadas = quadro("frame_coordenadas", pai);
-    auto* gc = new QGridLayout(e.frame_coordenadas);
-    // The side's own 10 x 5 padding: the frame has the page's background, so the margin
-    // looks the same as space around it.
-    gc->setContentsMargins(10, 5, 10, 5);
-    gc->setSpacing(0);
-    gc->setColumnStretch(1, 1);
-    e.label_obs = pagina::nota(QStringLiteral("OBS: Informe as coordenadas no formato [0, 0, 0, 0]"),
-                               e.frame_coordenadas);
-    e.label_obs->setObjectName(QStringLiteral("label_obs"));
-    porNaGrade(gc, e.label_obs, 0, 1);
+    QGridLayout* gc = gradeLado(e.frame_coordenadas);
+    e.label_obs = observacao("label_obs",
+                             QStringLiteral("OBS: Informe as coordenadas no formato [0, 0, 0, 0]"),
+                             e.frame_coordenadas, gc);
     e.label_cx = rotulo("label_cx", QStringLiteral("Coordenadas X"), e.frame_coordenadas);
     porNaGrade(gc, e.label_cx, 1, 0);
     e.entry_cx = entrada("entry_cx", e.frame_coordenadas);
@@ -138,49 +163,27 @@ EntradasIntegracao montarEntradasIntegracao(const pagina::Esqueleto& s)
     e.entry_cy = entrada("entry_cy", e.frame_coordenadas);
     porEntrada(gc, e.entry_cy, 2);
 
-    e.frame_limites1 = quadro("frame_limites1", e.frame_coordenadas);
-    auto* h1 = linhaPequena(e.frame_limites1);
-    e.label_l_inferior1 = rotulo("label_l_inferior1", QStringLiteral("Limite inferior"), e.frame_limites1);
-    e.entry_l_inferior1 = entrada("entry_l_inferior1", e.frame_limites1);
-    campoPequeno(h1, e.label_l_inferior1, e.entry_l_inferior1, true);
-    e.label_l_superior1 = rotulo("label_l_superior1", QStringLiteral("Limite superior"), e.frame_limites1);
-    e.entry_l_superior1 = entrada("entry_l_superior1", e.frame_limites1);
-    campoPequeno(h1, e.label_l_superior1, e.entry_l_superior1, false);
-    h1->addStretch(1);
+    e.frame_limites1 = linhaLimites('1', e.frame_coordenadas, e.label_l_inferior1,
+                                    e.entry_l_inferior1, e.label_l_superior1, e.entry_l_superior1);
     gc->addWidget(e.frame_limites1, 3, 1);
 
-    e.botao_calcular1 = botaoCalcular("botao_calcular1", e.frame_coordenadas);
-    auto* caixa1 = new QHBoxLayout;
-    caixa1->setContentsMargins(0, 0, 0, 5);
-    caixa1->addWidget(e.botao_calcular1);
-    gc->addLayout(caixa1, 4, 0, Qt::AlignCenter);
+    e.botao_calcular1 = botaoLado("botao_calcular1", e.frame_coordenadas, gc);
 
     g->addWidget(e.frame_coordenadas, 1, 0, Qt::AlignVCenter);
 
     // Function side.
     e.frame_funcao = quadro("frame_função", pai);
-    auto* gf = new QGridLayout(e.frame_funcao);
-    gf->setContentsMargins(10, 5, 10, 5);
-    gf->setSpacing(0);
-    gf->setColumnStretch(1, 1);
-    e.label_obs2 = pagina::nota(QStringLiteral("OBS: (use * para multiplicar e ** para elevar)"),
-                                e.frame_funcao);
-    e.label_obs2->setObjectName(QStringLiteral("label_obs2"));
-    porNaGrade(gf, e.label_obs2, 0, 1);
+    QGridLayout* gf = gradeLado(e.frame_funcao);
+    e.label_obs2 = observacao("label_obs2",
+                              QStringLiteral("OBS: (use * para multiplicar e ** para elevar)"),
+                              e.frame_funcao, gf);
     e.label_funcao = rotulo("label_funcao", QStringLiteral("Função f(x):"), e.frame_funcao);
     porNaGrade(gf, e.label_funcao, 1, 0);
     e.entry_funcao = entrada("entry_funcao", e.frame_funcao);
     porEntrada(gf, e.entry_funcao, 1);
 
-    e.frame_limites2 = quadro("frame_limites2", e.frame_funcao);
-    auto* h2 = linhaPequena(e.frame_limites2);
-    e.label_l_inferior2 = rotulo("label_l_inferior2", QStringLiteral("Limite inferior"), e.frame_limites2);
-    e.entry_l_inferior2 = entrada("entry_l_inferior2", e.frame_limites2);
-    campoPequeno(h2, e.label_l_inferior2, e.entry_l_inferior2, true);
-    e.label_l_superior2 = rotulo("label_l_superior2", QStringLiteral("Limite superior"), e.frame_limites2);
-    e.entry_l_superior2 = entrada("entry_l_superior2", e.frame_limites2);
-    campoPequeno(h2, e.label_l_superior2, e.entry_l_superior2, false);
-    h2->addStretch(1);
+    e.frame_limites2 = linhaLimites('2', e.frame_funcao, e.label_l_inferior2, e.entry_l_inferior2,
+                                    e.label_l_superior2, e.entry_l_superior2);
     // Unlike the points side's limits, these two small frames keep their natural width,
     // centred in the column under the function entry.
     gf->addWidget(e.frame_limites2, 2, 1, Qt::AlignHCenter);
@@ -193,11 +196,7 @@ EntradasIntegracao montarEntradasIntegracao(const pagina::Esqueleto& s)
     h3->addStretch(1);
     gf->addWidget(e.frame_subintervalos, 3, 1, Qt::AlignHCenter);
 
-    e.botao_calcular2 = botaoCalcular("botao_calcular2", e.frame_funcao);
-    auto* caixa2 = new QHBoxLayout;
-    caixa2->setContentsMargins(0, 0, 0, 5);
-    caixa2->addWidget(e.botao_calcular2);
-    gf->addLayout(caixa2, 4, 0, Qt::AlignCenter);
+    e.botao_calcular2 = botaoLado("botao_calcular2", e.frame_funcao, gf);
 
     g->addWidget(e.frame_funcao, 1, 2, Qt::AlignVCenter);
 

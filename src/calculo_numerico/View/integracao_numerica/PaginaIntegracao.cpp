@@ -14,11 +14,7 @@ PaginaIntegracao::PaginaIntegracao(QTabWidget* TNotebook1, const RegraIntegracao
                                                  .dados = pagina::DisposicaoDados::Preenche,
                                                  .botaoCalcular = false,
                                                  .linhasTexto = 15});
-    setParent(s.frame_principal);
-    defaultFont = s.defaultFont;
-    frame_principal = s.frame_principal;
-    tela_dados = s.tela_dados;
-    text_resultados = s.text_resultados;
+    adotar(s);
     entradas = montarEntradasIntegracao(s);
     connect(entradas.botao_calcular1, &QPushButton::clicked, this, [this] { getdados1(); });
     connect(entradas.botao_calcular2, &QPushButton::clicked, this, [this] { getdados2(); });

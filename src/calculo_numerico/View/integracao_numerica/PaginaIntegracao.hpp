@@ -2,10 +2,10 @@
 // One integration page (trapezoid or Simpson): the skeleton, the two input sides and
 // their two buttons. Each button empties the other side's entries first, then runs its
 // rule; the result goes to the result area, or on any failure the area stays as it was.
+#include "calculo_numerico/View/PaginaCalculo.hpp"
 #include "calculo_numerico/Calculos/integracao_comum.hpp"
 #include "calculo_numerico/View/integracao_numerica/EntradasIntegracao.hpp"
 
-#include <QObject>
 #include <string>
 #include <string_view>
 
@@ -25,15 +25,11 @@ struct RegraIntegracao {
                                     std::string_view limiteInferior, std::string_view subintervalos);
 };
 
-class PaginaIntegracao : public QObject {
+class PaginaIntegracao : public PaginaCalculo {
 public:
     PaginaIntegracao(QTabWidget* TNotebook1, const RegraIntegracao& regra);
 
-    QFont defaultFont;
-    QWidget* frame_principal = nullptr;
-    widgets::MolduraRotulo* tela_dados = nullptr;
     EntradasIntegracao entradas;
-    widgets::AreaTexto* text_resultados = nullptr;
 
     // Each shows the integral in the result area, or on any failure leaves it as it was.
     void calcularDiscreto(const std::string& coordenadasX, const std::string& coordenadasY,

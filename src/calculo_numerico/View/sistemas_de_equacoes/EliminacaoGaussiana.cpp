@@ -3,27 +3,18 @@
 #include "calculo_numerico/Calculos/eliminacaoGaussiana.hpp"
 #include "shell/numeros/falha.hpp"
 
-#include <QTabWidget>
 #include <iostream>
 
 namespace calculo_numerico::EliminacaoGaussiana {
 
 Criar::Criar(QTabWidget* TNotebook1)
+    : PaginaSistema(TNotebook1,
+                    {.indice = 5,
+                     .titulo = QStringLiteral(" Eliminação gaussiana "),
+                     .cabecalho = QStringLiteral(
+                         "Resolução de sistemas de equações pelo método da eliminação gaussiana."),
+                     .comIteracoes = false})
 {
-    auto s = pagina::criarEsqueleto(
-        TNotebook1,
-        {.indice = 5,
-         .titulo = QStringLiteral(" Eliminação gaussiana "),
-         .cabecalho = QStringLiteral(
-             "Resolução de sistemas de equações pelo método da eliminação gaussiana."),
-         .linhasTexto = 15});
-    setParent(s.frame_principal);
-    defaultFont = s.defaultFont;
-    frame_principal = s.frame_principal;
-    tela_dados = s.tela_dados;
-    botao_calcular = s.botao_calcular;
-    text_resultados = s.text_resultados;
-    entradas = montarEntradasSistema(s, false);
     connect(botao_calcular, &QPushButton::clicked, this, [this] { getdados(); });
 }
 

@@ -1,5 +1,6 @@
 #include "calculo_numerico/View/sistemas_de_equacoes/EntradasSistema.hpp"
 
+#include "calculo_numerico/View/nomeados.hpp"
 #include "shell/widgets/largura.hpp"
 
 #include <QGridLayout>
@@ -8,13 +9,6 @@
 namespace calculo_numerico {
 
 namespace {
-
-QLabel* rotulo(const char* nome, const QString& texto, QWidget* pai)
-{
-    auto* l = new QLabel(texto, pai);
-    l->setObjectName(QString::fromLatin1(nome));
-    return l;
-}
 
 widgets::AreaTexto* areaEntrada(const char* nome, int colunas, QWidget* pai)
 {

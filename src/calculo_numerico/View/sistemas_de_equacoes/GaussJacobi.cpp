@@ -3,27 +3,18 @@
 #include "calculo_numerico/Calculos/Aula5_Gauss_Jacobi.hpp"
 #include "shell/numeros/falha.hpp"
 
-#include <QTabWidget>
 #include <iostream>
 
 namespace calculo_numerico::GaussJacobi {
 
 Criar::Criar(QTabWidget* TNotebook1)
+    : PaginaSistema(TNotebook1,
+                    {.indice = 6,
+                     .titulo = QStringLiteral(" Gauss Jacobi "),
+                     .cabecalho = QStringLiteral(
+                         "Resolução de sistemas de equações pelo método de Gauss Jacobi."),
+                     .comIteracoes = true})
 {
-    auto s = pagina::criarEsqueleto(
-        TNotebook1,
-        {.indice = 6,
-         .titulo = QStringLiteral(" Gauss Jacobi "),
-         .cabecalho =
-             QStringLiteral("Resolução de sistemas de equações pelo método de Gauss Jacobi."),
-         .linhasTexto = 15});
-    setParent(s.frame_principal);
-    defaultFont = s.defaultFont;
-    frame_principal = s.frame_principal;
-    tela_dados = s.tela_dados;
-    botao_calcular = s.botao_calcular;
-    text_resultados = s.text_resultados;
-    entradas = montarEntradasSistema(s, true);
     connect(botao_calcular, &QPushButton::clicked, this, [this] { getdados(); });
 }
 

@@ -1,24 +1,16 @@
 #pragma once
 // The "Gauss Jacobi" page (tab 6).
-#include "calculo_numerico/View/sistemas_de_equacoes/EntradasSistema.hpp"
+#include "calculo_numerico/View/sistemas_de_equacoes/PaginaSistema.hpp"
 
-#include <QObject>
 #include <string>
 
 class QTabWidget;
 
 namespace calculo_numerico::GaussJacobi {
 
-class Criar : public QObject {
+class Criar : public PaginaSistema {
 public:
     explicit Criar(QTabWidget* TNotebook1);
-
-    QFont defaultFont;
-    QWidget* frame_principal = nullptr;
-    widgets::MolduraRotulo* tela_dados = nullptr;
-    EntradasSistema entradas;
-    widgets::Botao* botao_calcular = nullptr;
-    widgets::AreaTexto* text_resultados = nullptr;
 
 private:
     void getdados();

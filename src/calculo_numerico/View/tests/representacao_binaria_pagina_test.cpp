@@ -1,5 +1,5 @@
 #include "calculo_numerico/View/tests/captura.hpp"
-#include "shell/launcher/Quarvel.hpp"
+#include "calculo_numerico/View/tests/janela_cn.hpp"
 #include "shell/widgets/entrada.hpp"
 #include "shell/widgets/escolhas.hpp"
 #include "shell/widgets/texto.hpp"
@@ -45,8 +45,7 @@ private slots:
 
     void init()
     {
-        raiz = shell::construirRaiz(QSize(1920, 1080));
-        raiz->findChild<QPushButton*>(QStringLiteral("botao_cn"))->click();
+        raiz = calculo_numerico::ensaio::abrirCalculoNumerico(false);
         auto* notebook = raiz->findChild<QTabWidget*>(QStringLiteral("TNotebook1"));
         QVERIFY(notebook);
         QCOMPARE(notebook->tabText(0), QStringLiteral("Representação binária"));

@@ -1,11 +1,6 @@
 #include "calculo_numerico/View/zero_de_funcoes/Cordas.hpp"
 
 #include "calculo_numerico/Calculos/cordas.hpp"
-#include "shell/numeros/falha.hpp"
-#include "shell/widgets/botao.hpp"
-#include "shell/widgets/texto.hpp"
-
-#include <QPushButton>
 
 namespace calculo_numerico {
 
@@ -13,26 +8,17 @@ namespace Cordas {
 
 Criar::Criar(QTabWidget* TNotebook1)
     : PaginaZero(TNotebook1, {2, QStringLiteral(" Cordas "),
-                              QStringLiteral("Zero da função pelo método das cordas.")})
+                              QStringLiteral("Zero da função pelo método das cordas."),
+                              Cordas::calcular})
 {
-    connect(botao_calcular, &QPushButton::clicked, this, [this] { getdados(); });
-}
-
-void Criar::getdados()
-{
-    const Textos t = lerTextos();
-    calcular(t.funcao, t.limite_inferior, t.limite_superior, t.n_iteracoes, t.tolerancia,
-             text_resultados);
 }
 
 void calcular(std::string_view funcao, std::string_view limite_inferior,
               std::string_view limite_superior, std::string_view n_iteracoes,
               std::string_view tolerancia, widgets::AreaTexto* text_resultados)
 {
-    numeros::executar("cordas", [&] {
-        zero_de_funcoes::mostrar(
-            cordas(funcao, limite_inferior, limite_superior, n_iteracoes, tolerancia),
-            text_resultados);
+    zero_de_funcoes::executarMetodo("cordas", text_resultados, [&] {
+        return cordas(funcao, limite_inferior, limite_superior, n_iteracoes, tolerancia);
     });
 }
 

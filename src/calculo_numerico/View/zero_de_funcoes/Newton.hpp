@@ -13,7 +13,6 @@ namespace Newton {
 class Criar : public zero_de_funcoes::PaginaZero {
 public:
     explicit Criar(QTabWidget* TNotebook1);
-    void getdados();
 };
 
 // Hands the page's texts to the method and shows what it gives; a failure leaves

@@ -1,81 +1,49 @@
 #include "calculo_numerico/View/zero_de_funcoes/PaginaZero.hpp"
 
-#include "shell/pagina/Criar.hpp"
+#include "calculo_numerico/View/nomeados.hpp"
+#include "shell/numeros/falha.hpp"
 #include "shell/plot/figura.hpp"
 #include "shell/plot/janela.hpp"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPushButton>
 #include <QStringList>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
 namespace calculo_numerico::zero_de_funcoes {
 
-namespace {
-
-QWidget* quadro(const QString& nome, QWidget* pai)
-{
-    // Shows the input frame's own "#d9d9d9" through: no fill of its own, which would
-    // also paint over the frame's groove.
-    auto* w = new QWidget(pai);
-    w->setObjectName(nome);
-    return w;
-}
-
-QLabel* rotulo(const QString& nome, const QString& texto, QWidget* pai)
-{
-    auto* l = new QLabel(texto, pai);
-    l->setObjectName(nome);
-    return l;
-}
-
-widgets::Entrada* entrada(const QString& nome, QWidget* pai)
-{
-    auto* e = new widgets::Entrada(pai);
-    e->setObjectName(nome);
-    pagina::configureEntry(e);
-    return e;
-}
-
-}  // namespace
-
-PaginaZero::PaginaZero(QTabWidget* TNotebook1, const VariantePagina& v)
+PaginaZero::PaginaZero(QTabWidget* TNotebook1, const VariantePagina& v) : calcular_(v.calcular)
 {
     pagina::Esqueleto s = pagina::criarEsqueleto(
         TNotebook1, {.indice = v.indice, .titulo = v.titulo, .cabecalho = v.cabecalho,
                      .espacadores = true, .linhasTexto = 24});
-    setParent(s.frame_principal);
-    defaultFont = s.defaultFont;
-    frame_principal = s.frame_principal;
-    tela_dados = s.tela_dados;
-    botao_calcular = s.botao_calcular;
-    frame_resultados = s.frame_resultados;
-    text_resultados = s.text_resultados;
+    adotar(s);
 
-    frame1 = quadro(QStringLiteral("frame1"), s.conteudo);
+    frame1 = quadro("frame1", s.conteudo);
     s.grade->addWidget(frame1, 0, 0);
     auto* coluna = new QVBoxLayout(frame1);
     coluna->setContentsMargins(20, 0, 20, 0);
     coluna->setSpacing(0);
 
-    frame_funcao = quadro(QStringLiteral("frame_funcao"), frame1);
+    frame_funcao = quadro("frame_funcao", frame1);
     auto* linhaFuncao = new QHBoxLayout(frame_funcao);
     linhaFuncao->setContentsMargins(0, 0, 0, 0);
     linhaFuncao->setSpacing(0);
-    label_funcao = rotulo(QStringLiteral("label_funcao"),
+    label_funcao = rotulo("label_funcao",
                           QStringLiteral("Função f(x):\n(use * para multiplicar e ** para elevar)"),
                           frame_funcao);
     label_funcao->setContentsMargins(20, 3, 20, 3);
-    entry_funcao = entrada(QStringLiteral("entry_funcao"), frame_funcao);
+    entry_funcao = entrada("entry_funcao", frame_funcao);
     linhaFuncao->addWidget(label_funcao);
     linhaFuncao->addSpacing(5);
     linhaFuncao->addWidget(entry_funcao, 1);
     linhaFuncao->addSpacing(5);
     coluna->addWidget(frame_funcao);
 
-    frame_outros_dados = quadro(QStringLiteral("frame_outros_dados"), frame1);
+    frame_outros_dados = quadro("frame_outros_dados", frame1);
     auto* grade = new QGridLayout(frame_outros_dados);
     grade->setContentsMargins(0, 0, 0, 0);
     grade->setHorizontalSpacing(0);
@@ -102,11 +70,11 @@ PaginaZero::PaginaZero(QTabWidget* TNotebook1, const VariantePagina& v)
     };
     int coluna_ = 0;
     for (const Celula& c : celulas) {
-        *c.rotulo = rotulo(QString::fromLatin1(c.nomeRotulo), QString::fromUtf8(c.texto),
+        *c.rotulo = rotulo(c.nomeRotulo, QString::fromUtf8(c.texto),
                            frame_outros_dados);
         (*c.rotulo)->setContentsMargins(0, 5, 0, 5);
         grade->addWidget(*c.rotulo, 0, coluna_++, Qt::AlignLeft | Qt::AlignVCenter);
-        *c.entrada = entrada(QString::fromLatin1(c.nomeEntrada), frame_outros_dados);
+        *c.entrada = entrada(c.nomeEntrada, frame_outros_dados);
         const bool ultima = coluna_ == 7;
         auto* celula = new QWidget(frame_outros_dados);
         auto* caixa = new QHBoxLayout(celula);
@@ -114,13 +82,20 @@ PaginaZero::PaginaZero(QTabWidget* TNotebook1, const VariantePagina& v)
         caixa->addWidget(*c.entrada);
         grade->addWidget(celula, 0, coluna_++);
     }
+    connect(botao_calcular, &QPushButton::clicked, this, [this] { getdados(); });
 }
 
-PaginaZero::Textos PaginaZero::lerTextos() const
+void PaginaZero::getdados()
 {
-    return {entry_funcao->text().toStdString(), entry_limite_inferior->text().toStdString(),
-            entry_limite_superior->text().toStdString(), entry_n_iteracoes->text().toStdString(),
-            entry_tolerancia->text().toStdString()};
+    calcular_(entry_funcao->text().toStdString(), entry_limite_inferior->text().toStdString(),
+              entry_limite_superior->text().toStdString(), entry_n_iteracoes->text().toStdString(),
+              entry_tolerancia->text().toStdString(), text_resultados);
+}
+
+void executarMetodo(const char* nome, widgets::AreaTexto* text_resultados,
+                    const std::function<ResultadoRaiz()>& metodo)
+{
+    numeros::executar(nome, [&] { mostrar(metodo(), text_resultados); });
 }
 
 void mostrar(const ResultadoRaiz& resultado, widgets::AreaTexto* text_resultados)

@@ -1,40 +1,36 @@
 #pragma once
 // The layout the four root-finder pages share (function entry, limits, count and
-// tolerance over one row), and how a finished calculation is shown.
+// tolerance over one row), its handler, and how a finished calculation is shown.
 #include "calculo_numerico/Calculos/raizes.hpp"
+#include "calculo_numerico/View/PaginaCalculo.hpp"
 
-#include <QFont>
-#include <QObject>
 #include <QString>
+#include <functional>
 #include <string>
+#include <string_view>
 
 class QLabel;
 class QTabWidget;
-class QWidget;
-
-namespace widgets {
-class AreaTexto;
-class Botao;
-class Entrada;
-class MolduraRotulo;
-}  // namespace widgets
 
 namespace calculo_numerico::zero_de_funcoes {
+
+// A method module's `calcular`: the page's five texts, then the result area.
+using CalcularMetodo = void (*)(std::string_view funcao, std::string_view limite_inferior,
+                                std::string_view limite_superior,
+                                std::string_view n_iteracoes, std::string_view tolerancia,
+                                widgets::AreaTexto* text_resultados);
 
 struct VariantePagina {
     int indice;
     QString titulo;
     QString cabecalho;
+    CalcularMetodo calcular;
 };
 
-// Lives as long as its page frame (its parent): nobody else keeps it.
-class PaginaZero : public QObject {
+class PaginaZero : public PaginaCalculo {
 public:
     PaginaZero(QTabWidget* TNotebook1, const VariantePagina& v);
 
-    QFont defaultFont;
-    QWidget* frame_principal = nullptr;
-    widgets::MolduraRotulo* tela_dados = nullptr;
     QWidget* frame1 = nullptr;
     QWidget* frame_funcao = nullptr;
     QLabel* label_funcao = nullptr;
@@ -48,17 +44,18 @@ public:
     widgets::Entrada* entry_n_iteracoes = nullptr;
     QLabel* label_tolerancia = nullptr;
     widgets::Entrada* entry_tolerancia = nullptr;
-    widgets::Botao* botao_calcular = nullptr;
-    widgets::MolduraRotulo* frame_resultados = nullptr;
-    widgets::AreaTexto* text_resultados = nullptr;
 
-protected:
-    // The six inputs in the order every method's calcular takes them.
-    struct Textos {
-        std::string funcao, limite_inferior, limite_superior, n_iteracoes, tolerancia;
-    };
-    Textos lerTextos() const;
+    // Hands the five texts to the method's calcular.
+    void getdados();
+
+private:
+    CalcularMetodo calcular_;
 };
+
+// Runs a method under the handler name `nome`: on success shows its result as
+// `mostrar` does; a failure leaves the result area as it was and opens no plot window.
+void executarMetodo(const char* nome, widgets::AreaTexto* text_resultados,
+                    const std::function<ResultadoRaiz()>& metodo);
 
 // Replaces the result area's content with the text (read-only from then on) and, when
 // the method plots, opens a new plot window with f, its grid and legend, and the root.

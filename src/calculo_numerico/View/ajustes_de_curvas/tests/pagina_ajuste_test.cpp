@@ -1,6 +1,6 @@
 // The polynomial-fit page: typed points and degree, "Calcular", and the plot window it
 // opens (points, curve, equation in the title); the result area is never written.
-#include "shell/launcher/Quarvel.hpp"
+#include "calculo_numerico/View/tests/janela_cn.hpp"
 #include "shell/plot/cores.hpp"
 #include "shell/plot/ensaio.hpp"
 #include "shell/plot/janela.hpp"
@@ -38,9 +38,7 @@ private slots:
 
     void init()
     {
-        raiz = shell::construirRaiz(QSize(1920, 1080));
-        raiz->show();
-        raiz->findChild<QPushButton*>(QStringLiteral("botao_cn"))->click();
+        raiz = calculo_numerico::ensaio::abrirCalculoNumerico(true);
         auto* notebook = raiz->findChild<QTabWidget*>(QStringLiteral("TNotebook1"));
         QCOMPARE(notebook->tabText(7), QStringLiteral("Ajuste polinomial"));
         notebook->setCurrentIndex(7);

@@ -1,6 +1,6 @@
 // The trapezoid and Simpson pages as the user meets them: either side typed, its own
 // "Calcular" pressed, the other side emptied, the result text and the trace read back.
-#include "shell/launcher/Quarvel.hpp"
+#include "calculo_numerico/View/tests/janela_cn.hpp"
 #include "shell/widgets/entrada.hpp"
 #include "shell/widgets/texto.hpp"
 
@@ -94,9 +94,7 @@ private slots:
 
     void init()
     {
-        raiz = shell::construirRaiz(QSize(1920, 1080));
-        raiz->show();
-        raiz->findChild<QPushButton*>(QStringLiteral("botao_cn"))->click();
+        raiz = calculo_numerico::ensaio::abrirCalculoNumerico(true);
     }
 
     void cleanup()

@@ -1,6 +1,6 @@
 // The two linear-system pages as the user meets them: open "Cálculo Numérico", type
 // into the multi-line areas, press "Calcular", read the result area and the trace.
-#include "shell/launcher/Quarvel.hpp"
+#include "calculo_numerico/View/tests/janela_cn.hpp"
 #include "shell/widgets/entrada.hpp"
 #include "shell/widgets/texto.hpp"
 
@@ -88,9 +88,7 @@ private slots:
 
     void init()
     {
-        raiz = shell::construirRaiz(QSize(1920, 1080));
-        raiz->show();
-        raiz->findChild<QPushButton*>(QStringLiteral("botao_cn"))->click();
+        raiz = calculo_numerico::ensaio::abrirCalculoNumerico(true);
     }
 
     void cleanup()

@@ -1,5 +1,5 @@
 #include "calculo_numerico/View/tests/captura.hpp"
-#include "shell/launcher/Quarvel.hpp"
+#include "calculo_numerico/View/tests/janela_cn.hpp"
 #include "shell/plot/cores.hpp"
 #include "shell/plot/ensaio.hpp"
 #include "shell/plot/janela.hpp"
@@ -92,8 +92,7 @@ private slots:
 
     void init()
     {
-        raiz = shell::construirRaiz(QSize(1920, 1080));
-        raiz->findChild<QPushButton*>(QStringLiteral("botao_cn"))->click();
+        raiz = calculo_numerico::ensaio::abrirCalculoNumerico(false);
         notebook = raiz->findChild<QTabWidget*>(QStringLiteral("TNotebook1"));
         QVERIFY(notebook);
         QCOMPARE(notebook->count(), 10);
