@@ -187,6 +187,58 @@ void aplicarCaixa(const PlanoEixoEI& plano, int linha)
     }
 }
 
+void ligarPlano(QObject* dono, const PlanoEixoEI& plano, const AcoesPlano& acoes)
+{
+    QObject::connect(plano.calcular, &QPushButton::clicked, dono, [f = acoes.calcular] { f(); });
+    QObject::connect(plano.resetar, &QPushButton::clicked, dono, [f = acoes.resetar] { f(); });
+    for (int i = 1; i <= eixos::kSegmentos; ++i)
+        plano.v[i - 1]->aoClicar([f = acoes.caixa, i] { f(i); });
+    for (int k = 1; k <= eixos::kCargas; ++k)
+        QObject::connect(plano.tipo[k - 1], &widgets::Lista::selecionado, dono, [f = acoes.tipo, k] { f(k); });
+}
+
+QString marcacao(const PlanoEixoEI& plano, int linha)
+{
+    return plano.v[linha]->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
+}
+
+std::string textoDe(const widgets::Entrada* e)
+{
+    return e->text().toStdString();
+}
+
+TextosPlano lerPlano(const PlanoEixoEI& plano)
+{
+    TextosPlano t;
+    for (int k = 0; k < eixos::kCargas; ++k) {
+        t.sinal[k] = plano.sinal[k]->texto().toStdString();
+        t.tipo[k] = plano.tipo[k]->texto().toStdString();
+    }
+    for (int i = 0; i < eixos::kSegmentos; ++i)
+        for (int c = 0; c < 5; ++c)
+            t.segmento[i][c] = textoDe(plano.segmento[i][c]);
+    return t;
+}
+
+void limparPlano(const PlanoEixoEI& plano, const std::vector<widgets::Entrada*>& cargas)
+{
+    apagarTexto(plano.texto);
+    for (const auto& linha : plano.segmento)
+        for (widgets::Entrada* e : linha)
+            e->clear();
+    for (widgets::Entrada* e : cargas)
+        e->clear();
+}
+
+void mostrarCalculo(const PlanoEixoEI& plano, QPointer<plot::Figura>& grafico,
+                    const std::function<std::vector<eixos::Forma>()>& desenho,
+                    const std::function<eixos::Reacoes()>& reacoes)
+{
+    plot::retirar(grafico);
+    desenharNoCanvas(plano.canvas, grafico, desenho());
+    escreverTexto(plano.texto, QString::fromStdString(eixos::textoReacoes(reacoes())));
+}
+
 void apagarTexto(widgets::ScrolledText* texto)
 {
     texto->setEstado(widgets::Estado::Normal);
