@@ -1,6 +1,5 @@
 #include "mecanica_dos_solidos/JanelaMecanica.hpp"
 #include "mecanica_dos_solidos/abas/AbaTorcao.hpp"
-#include "shell/launcher/Quarvel.hpp"
 #include "shell/plot/ensaio.hpp"
 #include "shell/plot/figura.hpp"
 #include "shell/widgets/entrada.hpp"
@@ -9,6 +8,8 @@
 #include "shell/widgets/texto.hpp"
 
 #include "shell/plot/cores.hpp"
+
+#include "mecanica_dos_solidos/tests/ensaio_plano_eixo.hpp"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -50,57 +51,21 @@ QString resultado(const char* I, const char* II)
 Q_DECLARE_METATYPE(Exemplo)
 
 // The torsion tab of the real solid-mechanics window, driven with mouse and keyboard.
-class AbaTorcaoTest : public QObject {
+class AbaTorcaoTest : public EnsaioPlanoEixo {
     Q_OBJECT
 
 private:
-    QWidget* raiz = nullptr;
-    QWidget* aba = nullptr;
-
-    template <class W>
-    W* w(const QString& nome)
-    {
-        auto* x = aba->findChild<W*>(nome);
-        if (!x)
-            qFatal("widget %s not found", qPrintable(nome));
-        return x;
-    }
     widgets::Entrada* u(int n) { return w<widgets::Entrada>(QStringLiteral("u%1").arg(n)); }
     widgets::Lista* lista(int n) { return w<widgets::Lista>(QStringLiteral("Combobox%1").arg(n)); }
     widgets::Caixa* caixa(int i) { return w<widgets::Caixa>(QStringLiteral("v%1").arg(20 + i)); }
     widgets::ScrolledText* texto() { return w<widgets::ScrolledText>(QStringLiteral("Scrolledtext1")); }
     QWidget* canvas() { return w<QWidget>(QStringLiteral("Canvas3")); }
 
-    void digitar(widgets::Entrada* e, const QString& t)
-    {
-        QTest::mouseClick(e, Qt::LeftButton);
-        e->selectAll();
-        QTest::keyClick(e, Qt::Key_Delete);
-        QTest::keyClicks(e, t);
-    }
-    void escolher(widgets::Lista* c, int item)
-    {
-        c->showPopup();
-        QAbstractItemView* v = c->view();
-        QTRY_VERIFY(v->isVisible());
-        const QRect r = v->visualRect(c->model()->index(item, 0));
-        QTest::mouseClick(v->viewport(), Qt::LeftButton, {}, r.center());
-        QTRY_VERIFY(!v->isVisible());
-        QCOMPARE(c->texto(), c->itemText(item));
-    }
     void digitarNaLista(widgets::Lista* c, const QString& t)
     {
         c->lineEdit()->selectAll();
         QTest::keyClick(c->lineEdit(), Qt::Key_Delete);
         QTest::keyClicks(c->lineEdit(), t);
-    }
-    // A click on the box's indicator (the widget holds no text to click on).
-    void marcar(widgets::Caixa* c)
-    {
-        QStyleOptionButton opcao;
-        opcao.initFrom(c);
-        const QRect r = c->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &opcao, c);
-        QTest::mouseClick(c, Qt::LeftButton, {}, r.center());
     }
     void preencher(const Segmento& s)
     {
@@ -130,24 +95,8 @@ private:
 
 private slots:
     void initTestCase() { shell::prepararAplicacao(); }
-    void init()
-    {
-        raiz = shell::construirRaiz(QSize(1920, 1080));
-        raiz->show();
-        raiz->findChild<QPushButton*>(QStringLiteral("botao_mec_solidos"))->click();
-        auto* notebook = raiz->findChild<QTabWidget*>(QStringLiteral("TNotebook1"));
-        aba = raiz->findChild<QWidget*>(QStringLiteral("TNotebook1_t3"));
-        QVERIFY(aba);
-        notebook->setCurrentIndex(4);
-        QCOMPARE(notebook->tabText(4), QStringLiteral("   Torção em Eixos E.I.   "));
-        QVERIFY(QTest::qWaitForWindowExposed(raiz));
-        QVERIFY(aba->isVisible());
-    }
-    void cleanup()
-    {
-        delete raiz;
-        raiz = nullptr;
-    }
+    void init() { abrir("TNotebook1_t3", 4, QStringLiteral("   Torção em Eixos E.I.   ")); }
+    void cleanup() { fechar(); }
 
     void estadoAoAbrir()
     {
