@@ -140,6 +140,14 @@ std::string texto(const widgets::Entrada* e)
     return e->text().toStdString();
 }
 
+// One load case: the calculation on its frame's texts, written to its read-out only
+// when it does not stop.
+template <class Textos>
+void calcularCaso(const char* handler, QLabel* leitura, const Textos& textos)
+{
+    numeros::executar(handler, [&] { leitura->setText(QString::fromStdString(acrescimo::calcular(textos))); });
+}
+
 // Shows a resource picture in the desktop's image viewer, outside the window.
 void mostrarImagem(const char* onde, const char* arquivo)
 {
@@ -285,53 +293,36 @@ void AbaAcrescimo::construirFaixaCrescente(QWidget* aba)
 
 void AbaAcrescimo::calcular7()
 {
-    numeros::executar("calcular7", [this] {
-        const auto r = acrescimo::calcular(acrescimo::TextosPontual{texto(carga1), texto(xx1), texto(yy1), texto(zz1)});
-        Label17->setText(QString::fromStdString(r));
-    });
+    calcularCaso("calcular7", Label17, acrescimo::TextosPontual{texto(carga1), texto(xx1), texto(yy1), texto(zz1)});
 }
 
 void AbaAcrescimo::calcular8()
 {
-    numeros::executar("calcular8", [this] {
-        const auto r = acrescimo::calcular(acrescimo::TextosRetangular{texto(carga2), texto(xx2), texto(yy2),
-                                                                       texto(zz2), texto(LL2), texto(BB2)});
-        Label26->setText(QString::fromStdString(r));
-    });
+    calcularCaso("calcular8", Label26,
+                 acrescimo::TextosRetangular{texto(carga2), texto(xx2), texto(yy2), texto(zz2), texto(LL2),
+                                             texto(BB2)});
 }
 
 void AbaAcrescimo::calcular9()
 {
-    numeros::executar("calcular9", [this] {
-        const auto r = acrescimo::calcular(acrescimo::TextosCircular{texto(carga3), texto(AA3), texto(BB3)});
-        Label41->setText(QString::fromStdString(r));
-    });
+    calcularCaso("calcular9", Label41, acrescimo::TextosCircular{texto(carga3), texto(AA3), texto(BB3)});
 }
 
 void AbaAcrescimo::calcular10()
 {
-    numeros::executar("calcular10", [this] {
-        const auto r = acrescimo::calcular(acrescimo::TextosLinha{texto(carga4), texto(aa4), texto(xx4), texto(zz4)});
-        Label47->setText(QString::fromStdString(r));
-    });
+    calcularCaso("calcular10", Label47, acrescimo::TextosLinha{texto(carga4), texto(aa4), texto(xx4), texto(zz4)});
 }
 
 void AbaAcrescimo::calcular11()
 {
-    numeros::executar("calcular11", [this] {
-        const auto r =
-            acrescimo::calcular(acrescimo::TextosFaixaUniforme{texto(carga5), texto(BB5), texto(xx5), texto(zz5)});
-        Label54->setText(QString::fromStdString(r));
-    });
+    calcularCaso("calcular11", Label54,
+                 acrescimo::TextosFaixaUniforme{texto(carga5), texto(BB5), texto(xx5), texto(zz5)});
 }
 
 void AbaAcrescimo::calcular12()
 {
-    numeros::executar("calcular12", [this] {
-        const auto r = acrescimo::calcular(
-            acrescimo::TextosFaixaCrescente{texto(carga6), texto(xx6), texto(BB6), texto(aa6), texto(dd6)});
-        Label62->setText(QString::fromStdString(r));
-    });
+    calcularCaso("calcular12", Label62,
+                 acrescimo::TextosFaixaCrescente{texto(carga6), texto(xx6), texto(BB6), texto(aa6), texto(dd6)});
 }
 
 void AbaAcrescimo::tabelaA()
