@@ -52,12 +52,16 @@ Q_DECLARE_METATYPE(Exemplo)
 class AbaNormalTest : public EnsaioPlanoEixo {
     Q_OBJECT
 
+public:
+    AbaNormalTest()
+        : EnsaioPlanoEixo({"TNotebook1_t4", 1, QStringLiteral("   Esforço Normal em Eixos E.I.   "), QStringLiteral("N"),
+                           QStringLiteral("Scrolledtext2"), QStringLiteral("Canvas4"), QStringLiteral("calcular6"),
+                           QStringLiteral("resetar7")})
+    {
+    }
+
 private:
     widgets::Entrada* n(int k) { return w<widgets::Entrada>(QStringLiteral("n%1").arg(k)); }
-    widgets::Lista* lista(int k) { return w<widgets::Lista>(QStringLiteral("Combobox%1N").arg(k)); }
-    widgets::Caixa* caixa(int i) { return w<widgets::Caixa>(QStringLiteral("v%1N").arg(20 + i)); }
-    widgets::ScrolledText* texto() { return w<widgets::ScrolledText>(QStringLiteral("Scrolledtext2")); }
-    plot::Figura* figura() { return plot::ensaio::figuraVisivel(w<QWidget>(QStringLiteral("Canvas4"))); }
 
     void preencher(const Segmento& s)
     {
@@ -83,12 +87,10 @@ private:
         if (c.negativo)
             escolher(lista(c.linha + 10), 1);
     }
-    void calcular() { QTest::mouseClick(w<QPushButton>(QStringLiteral("calcular6")), Qt::LeftButton); }
-    void resetar() { QTest::mouseClick(w<QPushButton>(QStringLiteral("resetar7")), Qt::LeftButton); }
 
 private slots:
     void initTestCase() { shell::prepararAplicacao(); }
-    void init() { abrir("TNotebook1_t4", 1, QStringLiteral("   Esforço Normal em Eixos E.I.   ")); }
+    void init() { abrir(); }
     void cleanup() { fechar(); }
 
     void estadoAoAbrir()
@@ -141,14 +143,7 @@ private slots:
     void exemplos()
     {
         QFETCH(Exemplo, exemplo);
-        for (const Segmento& s : exemplo.segmentos)
-            preencher(s);
-        for (const Carga& c : exemplo.cargas)
-            preencher(c);
-        calcular();
-        QCOMPARE(texto()->texto(), exemplo.texto);
-        QCOMPARE(texto()->estado(), widgets::Estado::Desabilitado);
-        QVERIFY(figura());
+        conferir(exemplo, [this](const auto& linha) { preencher(linha); });
     }
 
     // Picking switches between force and temperature entries, clearing nothing; a

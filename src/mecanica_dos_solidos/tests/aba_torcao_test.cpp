@@ -54,12 +54,16 @@ Q_DECLARE_METATYPE(Exemplo)
 class AbaTorcaoTest : public EnsaioPlanoEixo {
     Q_OBJECT
 
+public:
+    AbaTorcaoTest()
+        : EnsaioPlanoEixo({"TNotebook1_t3", 4, QStringLiteral("   Torção em Eixos E.I.   "), QString(),
+                           QStringLiteral("Scrolledtext1"), QStringLiteral("Canvas3"), QStringLiteral("calcular5"),
+                           QStringLiteral("resetar6")})
+    {
+    }
+
 private:
     widgets::Entrada* u(int n) { return w<widgets::Entrada>(QStringLiteral("u%1").arg(n)); }
-    widgets::Lista* lista(int n) { return w<widgets::Lista>(QStringLiteral("Combobox%1").arg(n)); }
-    widgets::Caixa* caixa(int i) { return w<widgets::Caixa>(QStringLiteral("v%1").arg(20 + i)); }
-    widgets::ScrolledText* texto() { return w<widgets::ScrolledText>(QStringLiteral("Scrolledtext1")); }
-    QWidget* canvas() { return w<QWidget>(QStringLiteral("Canvas3")); }
 
     void digitarNaLista(widgets::Lista* c, const QString& t)
     {
@@ -89,13 +93,10 @@ private:
             if (!campos[k].isEmpty())
                 digitar(u(base + k), campos[k]);
     }
-    void calcular() { QTest::mouseClick(w<QPushButton>(QStringLiteral("calcular5")), Qt::LeftButton); }
-    void resetar() { QTest::mouseClick(w<QPushButton>(QStringLiteral("resetar6")), Qt::LeftButton); }
-    plot::Figura* figura() { return plot::ensaio::figuraVisivel(canvas()); }
 
 private slots:
     void initTestCase() { shell::prepararAplicacao(); }
-    void init() { abrir("TNotebook1_t3", 4, QStringLiteral("   Torção em Eixos E.I.   ")); }
+    void init() { abrir(); }
     void cleanup() { fechar(); }
 
     void estadoAoAbrir()
@@ -178,14 +179,7 @@ private slots:
     void exemplos()
     {
         QFETCH(Exemplo, exemplo);
-        for (const Segmento& s : exemplo.segmentos)
-            preencher(s);
-        for (const Carga& c : exemplo.cargas)
-            preencher(c);
-        calcular();
-        QCOMPARE(texto()->texto(), exemplo.texto);
-        QCOMPARE(texto()->estado(), widgets::Estado::Desabilitado);
-        QVERIFY(figura());
+        conferir(exemplo, [this](const auto& linha) { preencher(linha); });
     }
 
     void caixaLimpaEDesabilitaALinha()

@@ -2,9 +2,11 @@
 // What the torsion and axial-force tab tests share: the real root window opened on
 // one tab of the solid-mechanics window, and the user's gestures on its widgets.
 #include "shell/launcher/Quarvel.hpp"
+#include "shell/plot/ensaio.hpp"
 #include "shell/widgets/entrada.hpp"
 #include "shell/widgets/escolhas.hpp"
 #include "shell/widgets/lista.hpp"
+#include "shell/widgets/texto.hpp"
 
 #include <QAbstractItemView>
 #include <QPushButton>
@@ -13,8 +15,22 @@
 #include <QTabWidget>
 #include <QTest>
 
+#include <utility>
+
+// The names that tell the two tabs apart.
+struct NomesEnsaio {
+    const char* frame;  // "TNotebook1_t3"
+    int indice;         // of the tab in the notebook
+    QString titulo;
+    QString sufixo;     // "" or "N": Combobox1N, v21N
+    QString texto, canvas, calcular, resetar;
+};
+
 class EnsaioPlanoEixo : public QObject {
 protected:
+    explicit EnsaioPlanoEixo(NomesEnsaio nomes) : nomes(std::move(nomes)) {}
+
+    const NomesEnsaio nomes;
     QWidget* raiz = nullptr;
     QWidget* aba = nullptr;
 
@@ -27,18 +43,25 @@ protected:
         return x;
     }
 
-    // Builds the root window, opens the solid-mechanics window and shows its tab
-    // `indice`, whose frame is `frame` and whose title is `titulo`.
-    void abrir(const char* frame, int indice, const QString& titulo)
+    widgets::Lista* lista(int k) { return w<widgets::Lista>(QStringLiteral("Combobox%1").arg(k) + nomes.sufixo); }
+    widgets::Caixa* caixa(int i) { return w<widgets::Caixa>(QStringLiteral("v%1").arg(20 + i) + nomes.sufixo); }
+    widgets::ScrolledText* texto() { return w<widgets::ScrolledText>(nomes.texto); }
+    QWidget* canvas() { return w<QWidget>(nomes.canvas); }
+    plot::Figura* figura() { return plot::ensaio::figuraVisivel(canvas()); }
+    void calcular() { QTest::mouseClick(w<QPushButton>(nomes.calcular), Qt::LeftButton); }
+    void resetar() { QTest::mouseClick(w<QPushButton>(nomes.resetar), Qt::LeftButton); }
+
+    // Builds the root window, opens the solid-mechanics window and shows the tab.
+    void abrir()
     {
         raiz = shell::construirRaiz(QSize(1920, 1080));
         raiz->show();
         raiz->findChild<QPushButton*>(QStringLiteral("botao_mec_solidos"))->click();
         auto* notebook = raiz->findChild<QTabWidget*>(QStringLiteral("TNotebook1"));
-        aba = raiz->findChild<QWidget*>(QString::fromLatin1(frame));
+        aba = raiz->findChild<QWidget*>(QString::fromLatin1(nomes.frame));
         QVERIFY(aba);
-        notebook->setCurrentIndex(indice);
-        QCOMPARE(notebook->tabText(indice), titulo);
+        notebook->setCurrentIndex(nomes.indice);
+        QCOMPARE(notebook->tabText(nomes.indice), nomes.titulo);
         QVERIFY(QTest::qWaitForWindowExposed(raiz));
         QVERIFY(aba->isVisible());
     }
@@ -65,6 +88,21 @@ protected:
         QTRY_VERIFY(!v->isVisible());
         QCOMPARE(c->texto(), c->itemText(item));
     }
+    // Fills a worked example in (segment rows, then load rows with `preencher`),
+    // calculates, and checks the read-only text box and the drawing.
+    template <class Exemplo, class Preencher>
+    void conferir(const Exemplo& exemplo, Preencher preencher)
+    {
+        for (const auto& s : exemplo.segmentos)
+            preencher(s);
+        for (const auto& c : exemplo.cargas)
+            preencher(c);
+        calcular();
+        QCOMPARE(texto()->texto(), exemplo.texto);
+        QCOMPARE(texto()->estado(), widgets::Estado::Desabilitado);
+        QVERIFY(figura());
+    }
+
     // A click on the box's indicator (the widget holds no text to click on).
     void marcar(widgets::Caixa* c)
     {
