@@ -31,16 +31,7 @@ struct Carga {
     QString posicao, forca, dT;
     bool negativo = false;
 };
-struct Exemplo {
-    QList<Segmento> segmentos;
-    QList<Carga> cargas;
-    QString texto;
-};
-
-QString resultado(const char* I, const char* II)
-{
-    return QStringLiteral("\nREAÇÃO I:\n%1\n\nREAÇÃO II:\n%2").arg(QLatin1String(I), QLatin1String(II));
-}
+using Exemplo = ExemploPlano<Segmento, Carga>;
 
 const QString kTemperatura = QStringLiteral("\u2206Tempera.");
 

@@ -9,6 +9,7 @@
 #include "shell/widgets/texto.hpp"
 
 #include <QAbstractItemView>
+#include <QList>
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -16,6 +17,21 @@
 #include <QTest>
 
 #include <utility>
+
+// A worked example: the segment and load rows the user fills, and the text box after
+// "Calcular".
+template <class Segmento, class Carga>
+struct ExemploPlano {
+    QList<Segmento> segmentos;
+    QList<Carga> cargas;
+    QString texto;
+};
+
+// The text box's reactions, as typed in the examples.
+inline QString resultado(const char* I, const char* II)
+{
+    return QStringLiteral("\nREAÇÃO I:\n%1\n\nREAÇÃO II:\n%2").arg(QLatin1String(I), QLatin1String(II));
+}
 
 // The names that tell the two tabs apart.
 struct NomesEnsaio {
