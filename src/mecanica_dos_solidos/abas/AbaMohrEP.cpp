@@ -20,7 +20,6 @@ namespace mecanica_dos_solidos {
 
 namespace {
 
-using layout_mohr::rel;
 using widgets::Area;
 
 // A frame's three numbers in row order, each entry read under its own name; a bad one
