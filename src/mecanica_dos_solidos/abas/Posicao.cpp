@@ -16,4 +16,9 @@ widgets::Colocacao rel(double x, double y, std::optional<double> w, std::optiona
     return c;
 }
 
+widgets::Colocacao relInteira(double x, double y, std::optional<double> w, std::optional<double> h)
+{
+    return rel(x, y, w, h, {}, {}, widgets::Area::Inteira);
+}
+
 }  // namespace mecanica_dos_solidos

@@ -13,4 +13,8 @@ widgets::Colocacao rel(double x, double y, std::optional<double> w, std::optiona
                        std::optional<int> largura = {}, std::optional<int> altura = {},
                        widgets::Area area = widgets::Area::Interna);
 
+// The same against the parent's whole area, its border (and a label frame's caption
+// strip) included.
+widgets::Colocacao relInteira(double x, double y, std::optional<double> w, std::optional<double> h);
+
 }  // namespace mecanica_dos_solidos

@@ -1,5 +1,6 @@
 #include "mecanica_dos_solos/abas/AbaCompactacao.hpp"
 
+#include "mecanica_dos_solidos/abas/Posicao.hpp"
 #include "shell/estilo.hpp"
 #include "shell/numeros/falha.hpp"
 #include "shell/plot/barra.hpp"
@@ -21,15 +22,7 @@ namespace mecanica_dos_solos {
 namespace {
 
 // Relative x, y, width and height inside the parent's border.
-widgets::Colocacao rel(double x, double y, double w, double h)
-{
-    widgets::Colocacao c;
-    c.relx = x;
-    c.rely = y;
-    c.relwidth = w;
-    c.relheight = h;
-    return c;
-}
+using mecanica_dos_solidos::rel;
 
 QLabel* rotulo(QWidget* pai, const QString& nome, const QString& texto, std::optional<QFont> fonte = {})
 {
