@@ -1,5 +1,7 @@
 #include "mecanica_dos_solidos/abas/PlanoEixoEI.hpp"
 
+#include "mecanica_dos_solidos/abas/Posicao.hpp"
+
 #include "shell/estilo.hpp"
 #include "shell/pagina/Criar.hpp"
 #include "shell/plot/figura.hpp"
@@ -21,17 +23,10 @@ namespace mecanica_dos_solidos {
 namespace {
 
 using widgets::Area;
-using widgets::Colocacao;
 
 void colocar(QWidget* w, double x, double y, double largura, double altura, Area area = Area::Interna)
 {
-    Colocacao c;
-    c.relx = x;
-    c.rely = y;
-    c.relwidth = largura;
-    c.relheight = altura;
-    c.area = area;
-    widgets::colocar(w, c);
+    widgets::colocar(w, rel(x, y, largura, altura, {}, {}, area));
 }
 
 // Rows are not evenly spaced: number and check box, then load entries.
