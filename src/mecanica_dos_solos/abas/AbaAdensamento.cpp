@@ -1,6 +1,7 @@
 #include "mecanica_dos_solos/abas/AbaAdensamento.hpp"
 
 #include "mecanica_dos_solidos/abas/Posicao.hpp"
+#include "mecanica_dos_solos/abas/Pecas.hpp"
 #include "mecanica_dos_solos/calculos/Adensamento.hpp"
 #include "shell/estilo.hpp"
 #include "shell/numeros/falha.hpp"
@@ -13,7 +14,6 @@
 #include "shell/widgets/posicionamento.hpp"
 #include "shell/widgets/rotulos.hpp"
 
-#include <QApplication>
 #include <QFontMetrics>
 #include <QLabel>
 
@@ -77,26 +77,6 @@ widgets::Entrada* entrada(QWidget* pai, const QString& nome)
     auto* e = new widgets::Entrada(pai);
     e->setObjectName(nome);
     return e;
-}
-
-// For the entries that keep the toolkit's own selection colours.
-void selecaoPadrao(widgets::Entrada* e)
-{
-    QPalette p = e->palette();
-    for (auto g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-        p.setColor(g, QPalette::Highlight, QApplication::palette().color(g, QPalette::Highlight));
-        p.setColor(g, QPalette::HighlightedText, QApplication::palette().color(g, QPalette::HighlightedText));
-    }
-    e->setPalette(p);
-}
-
-widgets::Botao* botao(QWidget* pai, const QString& nome, const QString& texto, const QColor& fundo)
-{
-    auto* b = new widgets::Botao(texto, pai);
-    b->setObjectName(nome);
-    b->setFont(estilo::font12());
-    b->setCores({.fundo = fundo});
-    return b;
 }
 
 widgets::Mostrador* mostrador(QWidget* pai, const QString& nome)
