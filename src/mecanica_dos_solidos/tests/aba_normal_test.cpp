@@ -47,22 +47,16 @@ public:
     AbaNormalTest()
         : EnsaioPlanoEixo({"TNotebook1_t4", 1, QStringLiteral("   Esforço Normal em Eixos E.I.   "), QStringLiteral("N"),
                            QStringLiteral("Scrolledtext2"), QStringLiteral("Canvas4"), QStringLiteral("calcular6"),
-                           QStringLiteral("resetar7")})
+                           QStringLiteral("resetar7"), QLatin1Char('n')})
     {
     }
 
 private:
-    widgets::Entrada* n(int k) { return w<widgets::Entrada>(QStringLiteral("n%1").arg(k)); }
+    widgets::Entrada* n(int k) { return entrada(k); }
 
     void preencher(const Segmento& s)
     {
-        marcar(caixa(s.linha));
-        QVERIFY(caixa(s.linha)->isChecked());
-        const int base = 12 + 5 * (s.linha - 1);
-        const QString campos[5] = {s.inicio, s.comprimento, s.area, s.modulo, s.coeficiente};
-        for (int c = 0; c < 5; ++c)
-            if (!campos[c].isEmpty())
-                digitar(n(base + c), campos[c]);
+        preencherSegmento(s.linha, {s.inicio, s.comprimento, s.area, s.modulo, s.coeficiente});
     }
     void preencher(const Carga& c)
     {

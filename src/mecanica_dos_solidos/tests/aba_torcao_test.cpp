@@ -49,12 +49,12 @@ public:
     AbaTorcaoTest()
         : EnsaioPlanoEixo({"TNotebook1_t3", 4, QStringLiteral("   Torção em Eixos E.I.   "), QString(),
                            QStringLiteral("Scrolledtext1"), QStringLiteral("Canvas3"), QStringLiteral("calcular5"),
-                           QStringLiteral("resetar6")})
+                           QStringLiteral("resetar6"), QLatin1Char('u')})
     {
     }
 
 private:
-    widgets::Entrada* u(int n) { return w<widgets::Entrada>(QStringLiteral("u%1").arg(n)); }
+    widgets::Entrada* u(int n) { return entrada(n); }
 
     void digitarNaLista(widgets::Lista* c, const QString& t)
     {
@@ -64,13 +64,7 @@ private:
     }
     void preencher(const Segmento& s)
     {
-        marcar(caixa(s.linha));
-        QVERIFY(caixa(s.linha)->isChecked());
-        const int base = 12 + 5 * (s.linha - 1);
-        const QString campos[5] = {s.inicio, s.comprimento, s.raioExterno, s.raioInterno, s.modulo};
-        for (int c = 0; c < 5; ++c)
-            if (!campos[c].isEmpty())
-                digitar(u(base + c), campos[c]);
+        preencherSegmento(s.linha, {s.inicio, s.comprimento, s.raioExterno, s.raioInterno, s.modulo});
     }
     void preencher(const Carga& c)
     {

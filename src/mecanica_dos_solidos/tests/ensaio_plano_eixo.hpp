@@ -16,6 +16,7 @@
 #include <QTabWidget>
 #include <QTest>
 
+#include <array>
 #include <utility>
 
 // A worked example: the segment and load rows the user fills, and the text box after
@@ -40,6 +41,7 @@ struct NomesEnsaio {
     QString titulo;
     QString sufixo;     // "" or "N": Combobox1N, v21N
     QString texto, canvas, calcular, resetar;
+    QChar letra;  // of the entries: 'u' or 'n'
 };
 
 class EnsaioPlanoEixo : public QObject {
@@ -59,6 +61,7 @@ protected:
         return x;
     }
 
+    widgets::Entrada* entrada(int k) { return w<widgets::Entrada>(nomes.letra + QString::number(k)); }
     widgets::Lista* lista(int k) { return w<widgets::Lista>(QStringLiteral("Combobox%1").arg(k) + nomes.sufixo); }
     widgets::Caixa* caixa(int i) { return w<widgets::Caixa>(QStringLiteral("v%1").arg(20 + i) + nomes.sufixo); }
     widgets::ScrolledText* texto() { return w<widgets::ScrolledText>(nomes.texto); }
@@ -104,6 +107,17 @@ protected:
         QTRY_VERIFY(!v->isVisible());
         QCOMPARE(c->texto(), c->itemText(item));
     }
+    // Ticks segment row `linha` and types its non-empty fields.
+    void preencherSegmento(int linha, const std::array<QString, 5>& campos)
+    {
+        marcar(caixa(linha));
+        QVERIFY(caixa(linha)->isChecked());
+        const int base = 12 + 5 * (linha - 1);
+        for (int c = 0; c < 5; ++c)
+            if (!campos[c].isEmpty())
+                digitar(entrada(base + c), campos[c]);
+    }
+
     // Fills a worked example in (segment rows, then load rows with `preencher`),
     // calculates, and checks the read-only text box and the drawing.
     template <class Exemplo, class Preencher>
