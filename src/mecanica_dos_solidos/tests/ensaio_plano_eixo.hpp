@@ -1,7 +1,7 @@
 #pragma once
 // What the torsion and axial-force tab tests share: the real root window opened on
 // one tab of the solid-mechanics window, and the user's gestures on its widgets.
-#include "shell/launcher/Quarvel.hpp"
+#include "mecanica_dos_solidos/tests/raiz_mecanica.hpp"
 #include "shell/plot/ensaio.hpp"
 #include "shell/widgets/entrada.hpp"
 #include "shell/widgets/escolhas.hpp"
@@ -73,9 +73,7 @@ protected:
     // Builds the root window, opens the solid-mechanics window and shows the tab.
     void abrir()
     {
-        raiz = shell::construirRaiz(QSize(1920, 1080));
-        raiz->show();
-        raiz->findChild<QPushButton*>(QStringLiteral("botao_mec_solidos"))->click();
+        raiz = abrirRaiz("botao_mec_solidos");
         auto* notebook = raiz->findChild<QTabWidget*>(QStringLiteral("TNotebook1"));
         aba = raiz->findChild<QWidget*>(QString::fromLatin1(nomes.frame));
         QVERIFY(aba);

@@ -1,7 +1,7 @@
 #pragma once
 // What the soil-mechanics tab tests share: the real root window opened on one tab of
 // the soil-mechanics window, closed again after each test.
-#include "shell/launcher/Quarvel.hpp"
+#include "mecanica_dos_solidos/tests/raiz_mecanica.hpp"
 
 #include <QPushButton>
 #include <QTabWidget>
@@ -18,9 +18,7 @@ protected:
     // frame; given an index, shows that tab and checks its title first.
     void abrir(const char* frame, std::optional<int> indice = {}, const QString& titulo = {})
     {
-        raiz = shell::construirRaiz(QSize(1920, 1080));
-        raiz->show();
-        raiz->findChild<QPushButton*>(QStringLiteral("botao_mec_solos"))->click();
+        raiz = abrirRaiz("botao_mec_solos");
         aba = raiz->findChild<QWidget*>(QString::fromLatin1(frame));
         QVERIFY(aba);
         if (indice) {
