@@ -1,5 +1,7 @@
 #include "mecanica_dos_solidos/abas/AbaCGMI.hpp"
 
+#include "mecanica_dos_solidos/abas/Posicao.hpp"
+
 #include "shell/estilo.hpp"
 #include "shell/numeros/falha.hpp"
 #include "shell/pagina/Criar.hpp"
@@ -22,20 +24,6 @@ namespace {
 
 using widgets::Area;
 using widgets::Colocacao;
-
-Colocacao rel(double x, double y, std::optional<double> w, std::optional<double> h,
-              std::optional<int> largura = {}, std::optional<int> altura = {}, Area area = Area::Interna)
-{
-    Colocacao c;
-    c.relx = x;
-    c.rely = y;
-    c.relwidth = w;
-    c.relheight = h;
-    c.width = largura;
-    c.height = altura;
-    c.area = area;
-    return c;
-}
 
 QString nome(const char* base, int numero, const char* sufixo = "")
 {

@@ -16,7 +16,6 @@ namespace mecanica_dos_solidos {
 
 namespace {
 
-using layout_mohr::rel;
 
 constexpr const char* kLegendas[6] = {"Tensão Normal X",      "Tensão Normal Y",      "Tensão Normal Z",
                                       "Tensao Cisalhante XY", "Tensão Cisalhante YZ", "Tensão Cisalhante ZX"};

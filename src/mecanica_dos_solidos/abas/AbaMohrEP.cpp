@@ -20,8 +20,18 @@ namespace mecanica_dos_solidos {
 
 namespace {
 
-using layout_mohr::rel;
 using widgets::Area;
+
+// A frame's three numbers in row order, each entry read under its own name; a bad one
+// stops the calculation there.
+std::array<double, 3> lerTrio(const widgets::Entrada* a, const widgets::Entrada* b, const widgets::Entrada* c)
+{
+    std::array<double, 3> v{};
+    const widgets::Entrada* campos[3] = {a, b, c};
+    for (int i = 0; i < 3; ++i)
+        v[i] = mohr::ler(campos[i]->objectName().toStdString(), campos[i]->text().toStdString());
+    return v;
+}
 
 constexpr const char* kNomesResultados[14] = {"pp1", "x1", "y1", "c1", "pp2", "x2", "y2",
                                               "c2",  "cm", "pc1", "pc2", "xc", "yc", "tc"};
@@ -181,9 +191,7 @@ void AbaMohrEP::desenhar(const mohr::Circulo& c)
 void AbaMohrEP::calcular2()
 {
     numeros::executar("calcular2", [this] {
-        const double sx = mohr::ler("u6", u6->text().toStdString());
-        const double sy = mohr::ler("u7", u7->text().toStdString());
-        const double txy = mohr::ler("u8", u8->text().toStdString());
+        const auto [sx, sy, txy] = lerTrio(u6, u7, u8);
         const mohr::Plano p = mohr::regraTensao(sx, sy, txy);
         escrever(p, mohr::Grandeza::Tensao);
         desenhar(mohr::circuloTensao(sx, sy, txy, p));
@@ -193,9 +201,7 @@ void AbaMohrEP::calcular2()
 void AbaMohrEP::calcular3()
 {
     numeros::executar("calcular3", [this] {
-        const double ex = mohr::ler("u9", u9->text().toStdString());
-        const double ey = mohr::ler("u10", u10->text().toStdString());
-        const double gxy = mohr::ler("u11", u11->text().toStdString());
+        const auto [ex, ey, gxy] = lerTrio(u9, u10, u11);
         const mohr::Plano p = mohr::regraDeformacao(ex, ey, gxy);
         escrever(p, mohr::Grandeza::Deformacao);
         desenhar(mohr::circuloDeformacao(ex, ey, gxy, p));
@@ -205,9 +211,7 @@ void AbaMohrEP::calcular3()
 void AbaMohrEP::plotardiagrama()
 {
     numeros::executar("plotardiagrama", [this] {
-        const double sx = mohr::ler("u6", u6->text().toStdString());
-        const double sy = mohr::ler("u7", u7->text().toStdString());
-        const double txy = mohr::ler("u8", u8->text().toStdString());
+        const auto [sx, sy, txy] = lerTrio(u6, u7, u8);
         auto janela = plot::JanelaGrafico::criar();
         desenharDiagrama(janela->figura().eixos(), diagrama::montar(sx, sy, txy));
         plot::JanelaGrafico::mostrar(std::move(janela));

@@ -1,13 +1,9 @@
 #include "mecanica_dos_solidos/abas/AbaNormal.hpp"
 
 #include "shell/numeros/falha.hpp"
-#include "shell/plot/hospedeiro.hpp"
-#include "shell/widgets/botao.hpp"
 #include "shell/widgets/entrada.hpp"
-#include "shell/widgets/escolhas.hpp"
 #include "shell/widgets/lista.hpp"
 #include "shell/widgets/moldura_rotulo.hpp"
-#include "shell/widgets/texto.hpp"
 
 namespace mecanica_dos_solidos {
 
@@ -42,11 +38,6 @@ NomesPlano nomes()
     return n;
 }
 
-std::string texto(const widgets::Entrada* e)
-{
-    return e->text().toStdString();
-}
-
 }  // namespace
 
 AbaNormal::AbaNormal(QWidget* aba) : QObject(aba)
@@ -58,17 +49,16 @@ AbaNormal::AbaNormal(QWidget* aba) : QObject(aba)
                 carga[k][c] = entradaEixo(frame, QStringLiteral("n%1").arg(62 + 4 * k + c), 0.1 + 0.27 * c,
                                           yEntradaCarga(k), 0.26, c < 2);
     });
-    connect(plano.calcular, &QPushButton::clicked, this, [this] { calcular6(); });
-    connect(plano.resetar, &QPushButton::clicked, this, [this] { resetar7(); });
-    for (int i = 1; i <= normal::kSegmentos; ++i)
-        plano.v[i - 1]->aoClicar([this, i] { vN(i); });
-    for (int k = 1; k <= normal::kCargas; ++k)
-        connect(plano.tipo[k - 1], &widgets::Lista::selecionado, this, [this, k] { combon(k); });
+    ligarPlano(this, plano,
+               {.calcular = [this] { calcular6(); },
+                .resetar = [this] { resetar7(); },
+                .caixa = [this](int i) { vN(i); },
+                .tipo = [this](int k) { combon(k); }});
 }
 
 QString AbaNormal::vvN(int i) const
 {
-    return plano.v[i - 1]->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
+    return marcacao(plano, i - 1);
 }
 
 void AbaNormal::vN(int i)
@@ -90,20 +80,12 @@ void AbaNormal::combon(int k)
 
 normal::Dados AbaNormal::lerDados() const
 {
-    normal::Dados d;
-    for (int k = 0; k < normal::kCargas; ++k) {
-        d.cargas[k].sinal = plano.sinal[k]->texto().toStdString();
-        d.cargas[k].tipo = plano.tipo[k]->texto().toStdString();
-    }
-    for (int i = 0; i < normal::kSegmentos; ++i) {
-        const auto& e = plano.segmento[i];
-        d.segmentos[i] = {texto(e[0]), texto(e[1]), texto(e[2]), texto(e[3]), texto(e[4])};
-    }
+    normal::Dados d = dadosDoPlano<normal::Dados>(plano);
     for (int k = 0; k < normal::kCargas; ++k) {
         normal::TextoCarga& c = d.cargas[k];
-        c.posicao = texto(carga[k][0]);
-        c.forca = texto(carga[k][1]);
-        c.temperatura = texto(carga[k][2]);
+        c.posicao = textoDe(carga[k][0]);
+        c.forca = textoDe(carga[k][1]);
+        c.temperatura = textoDe(carga[k][2]);
     }
     return d;
 }
@@ -112,21 +94,13 @@ void AbaNormal::calcular6()
 {
     numeros::executar("calcular6", [this] {
         const normal::Barra barra = normal::preparar(lerDados());
-        plot::retirar(ngrafico);
-        desenharNoCanvas(plano.canvas, ngrafico, normal::desenho(barra));
-        escreverTexto(plano.texto, QString::fromStdString(eixos::textoReacoes(normal::reacoes(barra))));
+        mostrarCalculo(plano, ngrafico, [&] { return normal::desenho(barra); }, [&] { return normal::reacoes(barra); });
     });
 }
 
 void AbaNormal::resetar7()
 {
-    apagarTexto(plano.texto);
-    for (const auto& linha : plano.segmento)
-        for (widgets::Entrada* e : linha)
-            e->clear();
-    for (const auto& linha : carga)
-        for (widgets::Entrada* e : linha)
-            e->clear();
+    limparPlano(plano, carga);
 }
 
 }  // namespace mecanica_dos_solidos

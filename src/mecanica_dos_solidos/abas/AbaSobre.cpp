@@ -1,5 +1,6 @@
 #include "mecanica_dos_solidos/abas/AbaSobre.hpp"
 
+#include "mecanica_dos_solidos/abas/Posicao.hpp"
 #include "mecanica_dos_solidos/abas/TextosSobre.hpp"
 #include "shell/estilo.hpp"
 #include "shell/resource_path.hpp"
@@ -37,16 +38,6 @@ QLabel* logo(QWidget* aba, const char* nome, const char* arquivo, widgets::Coloc
     l->setObjectName(QString::fromLatin1(nome));
     widgets::colocar(l, onde);
     return l;
-}
-
-widgets::Colocacao rel(double x, double y, double w, double h)
-{
-    widgets::Colocacao c;
-    c.relx = x;
-    c.rely = y;
-    c.relwidth = w;
-    c.relheight = h;
-    return c;
 }
 
 }  // namespace

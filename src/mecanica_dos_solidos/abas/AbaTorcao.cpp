@@ -1,13 +1,9 @@
 #include "mecanica_dos_solidos/abas/AbaTorcao.hpp"
 
 #include "shell/numeros/falha.hpp"
-#include "shell/plot/hospedeiro.hpp"
-#include "shell/widgets/botao.hpp"
 #include "shell/widgets/entrada.hpp"
-#include "shell/widgets/escolhas.hpp"
 #include "shell/widgets/lista.hpp"
 #include "shell/widgets/moldura_rotulo.hpp"
-#include "shell/widgets/texto.hpp"
 
 namespace mecanica_dos_solidos {
 
@@ -42,11 +38,6 @@ NomesPlano nomes()
     return n;
 }
 
-std::string texto(const widgets::Entrada* e)
-{
-    return e->text().toStdString();
-}
-
 }  // namespace
 
 AbaTorcao::AbaTorcao(QWidget* aba) : QObject(aba)
@@ -58,17 +49,16 @@ AbaTorcao::AbaTorcao(QWidget* aba) : QObject(aba)
                 carga[k][c] = entradaEixo(frame, QStringLiteral("u%1").arg(62 + 4 * k + c), 0.1 + 0.2 * c,
                                           yEntradaCarga(k), 0.195, c % 2 == 0);
     });
-    connect(plano.calcular, &QPushButton::clicked, this, [this] { calcular5(); });
-    connect(plano.resetar, &QPushButton::clicked, this, [this] { resetar6(); });
-    for (int i = 1; i <= torcao::kSegmentos; ++i)
-        plano.v[i - 1]->aoClicar([this, i] { v(i); });
-    for (int k = 1; k <= torcao::kCargas; ++k)
-        connect(plano.tipo[k - 1], &widgets::Lista::selecionado, this, [this, k] { combo(k); });
+    ligarPlano(this, plano,
+               {.calcular = [this] { calcular5(); },
+                .resetar = [this] { resetar6(); },
+                .caixa = [this](int i) { v(i); },
+                .tipo = [this](int k) { combo(k); }});
 }
 
 QString AbaTorcao::vv(int i) const
 {
-    return plano.v[i - 1]->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
+    return marcacao(plano, i - 1);
 }
 
 void AbaTorcao::v(int i)
@@ -88,22 +78,14 @@ void AbaTorcao::combo(int k)
 
 torcao::Dados AbaTorcao::lerDados() const
 {
-    torcao::Dados d;
-    for (int k = 0; k < torcao::kCargas; ++k) {
-        d.cargas[k].sinal = plano.sinal[k]->texto().toStdString();
-        d.cargas[k].tipo = plano.tipo[k]->texto().toStdString();
-    }
-    for (int i = 0; i < torcao::kSegmentos; ++i) {
-        const auto& e = plano.segmento[i];
-        d.segmentos[i] = {texto(e[0]), texto(e[1]), texto(e[2]), texto(e[3]), texto(e[4])};
-    }
+    torcao::Dados d = dadosDoPlano<torcao::Dados>(plano);
     // Every field counts, disabled ones included.
     for (int k = 0; k < torcao::kCargas; ++k) {
         torcao::TextoCarga& c = d.cargas[k];
-        c.posicao1 = texto(carga[k][0]);
-        c.posicao2 = texto(carga[k][1]);
-        c.intensidade1 = texto(carga[k][2]);
-        c.intensidade2 = texto(carga[k][3]);
+        c.posicao1 = textoDe(carga[k][0]);
+        c.posicao2 = textoDe(carga[k][1]);
+        c.intensidade1 = textoDe(carga[k][2]);
+        c.intensidade2 = textoDe(carga[k][3]);
     }
     return d;
 }
@@ -112,24 +94,14 @@ void AbaTorcao::calcular5()
 {
     numeros::executar("calcular5", [this] {
         const torcao::Eixo eixo = torcao::preparar(lerDados());
-        // The old drawing goes before the new one is drawn: a stop while drawing
-        // leaves the area empty.
-        plot::retirar(tgrafico);
-        desenharNoCanvas(plano.canvas, tgrafico, torcao::desenho(eixo));
-        escreverTexto(plano.texto, QString::fromStdString(eixos::textoReacoes(torcao::reacoes(eixo))));
+        mostrarCalculo(plano, tgrafico, [&] { return torcao::desenho(eixo); }, [&] { return torcao::reacoes(eixo); });
     });
 }
 
 void AbaTorcao::resetar6()
 {
-    apagarTexto(plano.texto);
-    for (const auto& linha : plano.segmento)
-        for (widgets::Entrada* e : linha)
-            e->clear();
     // A disabled second position or intensity keeps its text.
-    for (const auto& linha : carga)
-        for (widgets::Entrada* e : linha)
-            e->clear();
+    limparPlano(plano, carga);
 }
 
 }  // namespace mecanica_dos_solidos

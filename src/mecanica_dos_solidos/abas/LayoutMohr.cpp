@@ -8,20 +8,6 @@
 
 namespace mecanica_dos_solidos::layout_mohr {
 
-widgets::Colocacao rel(double x, double y, std::optional<double> w, std::optional<double> h,
-                       std::optional<int> largura, std::optional<int> altura, widgets::Area area)
-{
-    widgets::Colocacao c;
-    c.relx = x;
-    c.rely = y;
-    c.relwidth = w;
-    c.relheight = h;
-    c.width = largura;
-    c.height = altura;
-    c.area = area;
-    return c;
-}
-
 widgets::MolduraRotulo* moldura(QWidget* pai, const char* nome, const char* titulo)
 {
     auto* f = new widgets::MolduraRotulo(QString::fromUtf8(titulo), pai);

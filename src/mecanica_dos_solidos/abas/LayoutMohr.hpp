@@ -1,6 +1,7 @@
 #pragma once
 // Looks shared by the two Mohr's-circle tabs: label frames, captions, entries,
 // buttons and the white canvases that host the embedded figures.
+#include "mecanica_dos_solidos/abas/Posicao.hpp"
 #include "shell/widgets/botao.hpp"
 #include "shell/widgets/posicionamento.hpp"
 
@@ -21,10 +22,6 @@ inline const widgets::CoresBotao kCorReset{.fundo = QColor(0xff, 0xff, 0xff)};
 
 // Where each new navigation toolbar goes: across the top strip of its canvas.
 inline const widgets::Colocacao kFaixaBarra{.relx = 0, .rely = 0, .relwidth = 1, .relheight = 0.09};
-
-widgets::Colocacao rel(double x, double y, std::optional<double> w, std::optional<double> h,
-                       std::optional<int> largura = {}, std::optional<int> altura = {},
-                       widgets::Area area = widgets::Area::Interna);
 
 // Groove label frame, caption in font9, black on "#d9d9d9".
 widgets::MolduraRotulo* moldura(QWidget* pai, const char* nome, const char* titulo);

@@ -1,5 +1,7 @@
 #include "mecanica_dos_solidos/abas/PlanoEixoEI.hpp"
 
+#include "mecanica_dos_solidos/abas/Posicao.hpp"
+
 #include "shell/estilo.hpp"
 #include "shell/pagina/Criar.hpp"
 #include "shell/plot/figura.hpp"
@@ -21,17 +23,10 @@ namespace mecanica_dos_solidos {
 namespace {
 
 using widgets::Area;
-using widgets::Colocacao;
 
 void colocar(QWidget* w, double x, double y, double largura, double altura, Area area = Area::Interna)
 {
-    Colocacao c;
-    c.relx = x;
-    c.rely = y;
-    c.relwidth = largura;
-    c.relheight = altura;
-    c.area = area;
-    widgets::colocar(w, c);
+    widgets::colocar(w, rel(x, y, largura, altura, {}, {}, area));
 }
 
 // Rows are not evenly spaced: number and check box, then load entries.
@@ -185,6 +180,58 @@ void aplicarCaixa(const PlanoEixoEI& plano, int linha)
             e->clear();
         e->setEnabled(marcada);
     }
+}
+
+void ligarPlano(QObject* dono, const PlanoEixoEI& plano, const AcoesPlano& acoes)
+{
+    QObject::connect(plano.calcular, &QPushButton::clicked, dono, [f = acoes.calcular] { f(); });
+    QObject::connect(plano.resetar, &QPushButton::clicked, dono, [f = acoes.resetar] { f(); });
+    for (int i = 1; i <= eixos::kSegmentos; ++i)
+        plano.v[i - 1]->aoClicar([f = acoes.caixa, i] { f(i); });
+    for (int k = 1; k <= eixos::kCargas; ++k)
+        QObject::connect(plano.tipo[k - 1], &widgets::Lista::selecionado, dono, [f = acoes.tipo, k] { f(k); });
+}
+
+QString marcacao(const PlanoEixoEI& plano, int linha)
+{
+    return plano.v[linha]->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
+}
+
+std::string textoDe(const widgets::Entrada* e)
+{
+    return e->text().toStdString();
+}
+
+TextosPlano lerPlano(const PlanoEixoEI& plano)
+{
+    TextosPlano t;
+    for (int k = 0; k < eixos::kCargas; ++k) {
+        t.sinal[k] = plano.sinal[k]->texto().toStdString();
+        t.tipo[k] = plano.tipo[k]->texto().toStdString();
+    }
+    for (int i = 0; i < eixos::kSegmentos; ++i)
+        for (int c = 0; c < 5; ++c)
+            t.segmento[i][c] = textoDe(plano.segmento[i][c]);
+    return t;
+}
+
+void limparPlano(const PlanoEixoEI& plano, const std::vector<widgets::Entrada*>& cargas)
+{
+    apagarTexto(plano.texto);
+    for (const auto& linha : plano.segmento)
+        for (widgets::Entrada* e : linha)
+            e->clear();
+    for (widgets::Entrada* e : cargas)
+        e->clear();
+}
+
+void mostrarCalculo(const PlanoEixoEI& plano, QPointer<plot::Figura>& grafico,
+                    const std::function<std::vector<eixos::Forma>()>& desenho,
+                    const std::function<eixos::Reacoes()>& reacoes)
+{
+    plot::retirar(grafico);
+    desenharNoCanvas(plano.canvas, grafico, desenho());
+    escreverTexto(plano.texto, QString::fromStdString(eixos::textoReacoes(reacoes())));
 }
 
 void apagarTexto(widgets::ScrolledText* texto)

@@ -27,6 +27,23 @@ int sinalExigido(const std::optional<int>& sinal, int carga)
     return *sinal;
 }
 
+Reacoes resolver(double D, const std::array<Parcela, kCargas>& parcelas)
+{
+    double deslocamento = 0, resultante = 0;
+    for (int k = 0; k < kCargas; ++k) {
+        const Parcela& c = parcelas[k];
+        if (!c.conhecida)
+            numeros::falhar("carregamento " + std::to_string(k + 1) + ": tipo desconhecido");
+        const int sigma = sinalExigido(c.sinal, k + 1);
+        deslocamento += sigma * c.deslocamento;
+        resultante += sigma * c.resultante;
+    }
+    Reacoes r;
+    r.I = -numeros::dividir(deslocamento, D);
+    r.II = -(resultante + r.I);
+    return r;
+}
+
 std::string textoReacoes(const Reacoes& r)
 {
     return "\nREAÇÃO I:\n" + numeros::fixo(r.I, 4) + "\n\nREAÇÃO II:\n" + numeros::fixo(r.II, 4);

@@ -27,6 +27,19 @@ struct Reacoes {
     double I = 0, II = 0;
 };
 
+// One load as the compatibility equation sees it.
+struct Parcela {
+    bool conhecida = true;      // a load type the calculator knows
+    std::optional<int> sinal;
+    double deslocamento = 0;    // at the far end, near end held (sign of the list not applied)
+    double resultante = 0;      // what the load adds to the equilibrium
+};
+
+// Cancels the loads' far-end displacement by the far-end reaction over the bar's
+// flexibility `D`, then balances the near end. Stops at the first load (in row order)
+// of an unknown type or without a sign, or on a zero flexibility.
+Reacoes resolver(double D, const std::array<Parcela, kCargas>& parcelas);
+
 // "\nREAÇÃO I:\n{:.4f}\n\nREAÇÃO II:\n{:.4f}".
 std::string textoReacoes(const Reacoes& r);
 

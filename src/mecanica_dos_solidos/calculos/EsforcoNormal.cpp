@@ -106,20 +106,13 @@ eixos::Reacoes reacoes(const Barra& barra)
     double D = 0;
     for (const Segmento& sg : barra.segmentos)
         D += numeros::dividir(sg.L, sg.F);
-    double alongamento = 0, forca = 0;
+    std::array<eixos::Parcela, kCargas> parcelas;
     for (int k = 0; k < kCargas; ++k) {
         const Carga& c = barra.cargas[k];
-        if (c.tipo == Tipo::Desconhecido)
-            numeros::falhar("carregamento " + std::to_string(k + 1) + ": tipo desconhecido");
-        const int sigma = eixos::sinalExigido(c.sinal, k + 1);
-        alongamento += sigma * c.delta;
-        if (c.tipo == Tipo::Pontual)
-            forca += sigma * c.P;
+        // A change of temperature adds no force.
+        parcelas[k] = {c.tipo != Tipo::Desconhecido, c.sinal, c.delta, c.tipo == Tipo::Pontual ? c.P : 0.0};
     }
-    eixos::Reacoes n;
-    n.I = -numeros::dividir(alongamento, D);
-    n.II = -(forca + n.I);
-    return n;
+    return eixos::resolver(D, parcelas);
 }
 
 }  // namespace mecanica_dos_solidos::normal

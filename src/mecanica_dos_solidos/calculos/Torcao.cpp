@@ -187,19 +187,12 @@ eixos::Reacoes reacoes(const Eixo& eixo)
     double D = 0;
     for (const Segmento& sg : eixo.segmentos)
         D += numeros::dividir(sg.L, sg.F);
-    double giro = 0, torque = 0;
+    std::array<eixos::Parcela, kCargas> parcelas;
     for (int k = 0; k < kCargas; ++k) {
         const Carga& c = eixo.cargas[k];
-        if (c.tipo == Tipo::Desconhecido)
-            numeros::falhar("carregamento " + std::to_string(k + 1) + ": tipo desconhecido");
-        const int sigma = eixos::sinalExigido(c.sinal, k + 1);
-        giro += sigma * c.theta;
-        torque += sigma * c.W;
+        parcelas[k] = {c.tipo != Tipo::Desconhecido, c.sinal, c.theta, c.W};
     }
-    eixos::Reacoes r;
-    r.I = -numeros::dividir(giro, D);
-    r.II = -(torque + r.I);
-    return r;
+    return eixos::resolver(D, parcelas);
 }
 
 }  // namespace mecanica_dos_solidos::torcao

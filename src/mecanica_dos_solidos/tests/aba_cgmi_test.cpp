@@ -1,4 +1,5 @@
 #include "mecanica_dos_solidos/abas/AbaCGMI.hpp"
+#include "mecanica_dos_solidos/tests/raiz_mecanica.hpp"
 #include "shell/launcher/Quarvel.hpp"
 #include "shell/resource_path.hpp"
 #include "shell/plot/ensaio.hpp"
@@ -103,9 +104,7 @@ private slots:
     void cleanupTestCase() { restaurarFigura(); }
     void init()
     {
-        raiz = shell::construirRaiz(QSize(1920, 1080));
-        raiz->show();
-        raiz->findChild<QPushButton*>(QStringLiteral("botao_mec_solidos"))->click();
+        raiz = abrirRaiz("botao_mec_solidos");
         aba = raiz->findChild<QWidget*>(QStringLiteral("TNotebook1_t0"));
         QVERIFY(aba);
         QVERIFY(QTest::qWaitForWindowExposed(raiz));
@@ -147,9 +146,7 @@ private slots:
             QVERIFY(lixo.open(QIODevice::WriteOnly));
             lixo.write("not a picture");
         }
-        raiz = shell::construirRaiz(QSize(1920, 1080));
-        raiz->show();
-        raiz->findChild<QPushButton*>(QStringLiteral("botao_mec_solidos"))->click();
+        raiz = abrirRaiz("botao_mec_solidos");
         restaurarFigura();
         aba = raiz->findChild<QWidget*>(QStringLiteral("TNotebook1_t0"));
         QVERIFY(aba);

@@ -1,3 +1,4 @@
+#include "mecanica_dos_solidos/tests/raiz_mecanica.hpp"
 #include "shell/launcher/Quarvel.hpp"
 #include "shell/plot/barra.hpp"
 #include "shell/plot/cores.hpp"
@@ -96,9 +97,7 @@ private slots:
     void initTestCase() { shell::prepararAplicacao(); }
     void init()
     {
-        raiz = shell::construirRaiz(QSize(1920, 1080));
-        raiz->show();
-        raiz->findChild<QPushButton*>(QStringLiteral("botao_mec_solidos"))->click();
+        raiz = abrirRaiz("botao_mec_solidos");
         notebook = raiz->findChild<QTabWidget*>(QStringLiteral("TNotebook1"));
         ep = raiz->findChild<QWidget*>(QStringLiteral("TNotebook1_t1"));
         egt = raiz->findChild<QWidget*>(QStringLiteral("TNotebook1_t2"));
@@ -428,9 +427,7 @@ private slots:
     void ausentesNaMecanicaDosSolos()
     {
         delete raiz;
-        raiz = shell::construirRaiz(QSize(1920, 1080));
-        raiz->show();
-        raiz->findChild<QPushButton*>(QStringLiteral("botao_mec_solos"))->click();
+        raiz = abrirRaiz("botao_mec_solos");
         QVERIFY(raiz->findChild<QTabWidget*>(QStringLiteral("TNotebook1")));
         QVERIFY(!raiz->findChild<QWidget*>(QStringLiteral("Canvas1")));
         QVERIFY(!raiz->findChild<QWidget*>(QStringLiteral("u3a")));

@@ -1,5 +1,4 @@
 #include "mecanica_dos_solidos/abas/AbaNormal.hpp"
-#include "shell/launcher/Quarvel.hpp"
 #include "shell/plot/cores.hpp"
 #include "shell/plot/ensaio.hpp"
 #include "shell/plot/figura.hpp"
@@ -7,6 +6,8 @@
 #include "shell/widgets/escolhas.hpp"
 #include "shell/widgets/lista.hpp"
 #include "shell/widgets/texto.hpp"
+
+#include "mecanica_dos_solidos/tests/ensaio_plano_eixo.hpp"
 
 #include <QAbstractItemView>
 #include <QLabel>
@@ -30,16 +31,7 @@ struct Carga {
     QString posicao, forca, dT;
     bool negativo = false;
 };
-struct Exemplo {
-    QList<Segmento> segmentos;
-    QList<Carga> cargas;
-    QString texto;
-};
-
-QString resultado(const char* I, const char* II)
-{
-    return QStringLiteral("\nREAÇÃO I:\n%1\n\nREAÇÃO II:\n%2").arg(QLatin1String(I), QLatin1String(II));
-}
+using Exemplo = ExemploPlano<Segmento, Carga>;
 
 const QString kTemperatura = QStringLiteral("\u2206Tempera.");
 
@@ -48,60 +40,23 @@ const QString kTemperatura = QStringLiteral("\u2206Tempera.");
 Q_DECLARE_METATYPE(Exemplo)
 
 // The axial-force tab of the real solid-mechanics window, driven with mouse and keyboard.
-class AbaNormalTest : public QObject {
+class AbaNormalTest : public EnsaioPlanoEixo {
     Q_OBJECT
 
+public:
+    AbaNormalTest()
+        : EnsaioPlanoEixo({"TNotebook1_t4", 1, QStringLiteral("   Esforço Normal em Eixos E.I.   "), QStringLiteral("N"),
+                           QStringLiteral("Scrolledtext2"), QStringLiteral("Canvas4"), QStringLiteral("calcular6"),
+                           QStringLiteral("resetar7"), QLatin1Char('n')})
+    {
+    }
+
 private:
-    QWidget* raiz = nullptr;
-    QWidget* aba = nullptr;
+    widgets::Entrada* n(int k) { return entrada(k); }
 
-    template <class W>
-    W* w(const QString& nome)
-    {
-        auto* x = aba->findChild<W*>(nome);
-        if (!x)
-            qFatal("widget %s not found", qPrintable(nome));
-        return x;
-    }
-    widgets::Entrada* n(int k) { return w<widgets::Entrada>(QStringLiteral("n%1").arg(k)); }
-    widgets::Lista* lista(int k) { return w<widgets::Lista>(QStringLiteral("Combobox%1N").arg(k)); }
-    widgets::Caixa* caixa(int i) { return w<widgets::Caixa>(QStringLiteral("v%1N").arg(20 + i)); }
-    widgets::ScrolledText* texto() { return w<widgets::ScrolledText>(QStringLiteral("Scrolledtext2")); }
-    plot::Figura* figura() { return plot::ensaio::figuraVisivel(w<QWidget>(QStringLiteral("Canvas4"))); }
-
-    void digitar(widgets::Entrada* e, const QString& t)
-    {
-        QTest::mouseClick(e, Qt::LeftButton);
-        e->selectAll();
-        QTest::keyClick(e, Qt::Key_Delete);
-        QTest::keyClicks(e, t);
-    }
-    void escolher(widgets::Lista* c, int item)
-    {
-        c->showPopup();
-        QAbstractItemView* v = c->view();
-        QTRY_VERIFY(v->isVisible());
-        const QRect r = v->visualRect(c->model()->index(item, 0));
-        QTest::mouseClick(v->viewport(), Qt::LeftButton, {}, r.center());
-        QTRY_VERIFY(!v->isVisible());
-        QCOMPARE(c->texto(), c->itemText(item));
-    }
-    void marcar(widgets::Caixa* c)
-    {
-        QStyleOptionButton opcao;
-        opcao.initFrom(c);
-        const QRect r = c->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &opcao, c);
-        QTest::mouseClick(c, Qt::LeftButton, {}, r.center());
-    }
     void preencher(const Segmento& s)
     {
-        marcar(caixa(s.linha));
-        QVERIFY(caixa(s.linha)->isChecked());
-        const int base = 12 + 5 * (s.linha - 1);
-        const QString campos[5] = {s.inicio, s.comprimento, s.area, s.modulo, s.coeficiente};
-        for (int c = 0; c < 5; ++c)
-            if (!campos[c].isEmpty())
-                digitar(n(base + c), campos[c]);
+        preencherSegmento(s.linha, {s.inicio, s.comprimento, s.area, s.modulo, s.coeficiente});
     }
     void preencher(const Carga& c)
     {
@@ -117,29 +72,11 @@ private:
         if (c.negativo)
             escolher(lista(c.linha + 10), 1);
     }
-    void calcular() { QTest::mouseClick(w<QPushButton>(QStringLiteral("calcular6")), Qt::LeftButton); }
-    void resetar() { QTest::mouseClick(w<QPushButton>(QStringLiteral("resetar7")), Qt::LeftButton); }
 
 private slots:
     void initTestCase() { shell::prepararAplicacao(); }
-    void init()
-    {
-        raiz = shell::construirRaiz(QSize(1920, 1080));
-        raiz->show();
-        raiz->findChild<QPushButton*>(QStringLiteral("botao_mec_solidos"))->click();
-        auto* notebook = raiz->findChild<QTabWidget*>(QStringLiteral("TNotebook1"));
-        aba = raiz->findChild<QWidget*>(QStringLiteral("TNotebook1_t4"));
-        QVERIFY(aba);
-        notebook->setCurrentIndex(1);
-        QCOMPARE(notebook->tabText(1), QStringLiteral("   Esforço Normal em Eixos E.I.   "));
-        QVERIFY(QTest::qWaitForWindowExposed(raiz));
-        QVERIFY(aba->isVisible());
-    }
-    void cleanup()
-    {
-        delete raiz;
-        raiz = nullptr;
-    }
+    void init() { abrir(); }
+    void cleanup() { fechar(); }
 
     void estadoAoAbrir()
     {
@@ -191,14 +128,7 @@ private slots:
     void exemplos()
     {
         QFETCH(Exemplo, exemplo);
-        for (const Segmento& s : exemplo.segmentos)
-            preencher(s);
-        for (const Carga& c : exemplo.cargas)
-            preencher(c);
-        calcular();
-        QCOMPARE(texto()->texto(), exemplo.texto);
-        QCOMPARE(texto()->estado(), widgets::Estado::Desabilitado);
-        QVERIFY(figura());
+        conferir(exemplo, [this](const auto& linha) { preencher(linha); });
     }
 
     // Picking switches between force and temperature entries, clearing nothing; a

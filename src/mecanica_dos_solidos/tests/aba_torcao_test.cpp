@@ -1,6 +1,5 @@
 #include "mecanica_dos_solidos/JanelaMecanica.hpp"
 #include "mecanica_dos_solidos/abas/AbaTorcao.hpp"
-#include "shell/launcher/Quarvel.hpp"
 #include "shell/plot/ensaio.hpp"
 #include "shell/plot/figura.hpp"
 #include "shell/widgets/entrada.hpp"
@@ -9,6 +8,8 @@
 #include "shell/widgets/texto.hpp"
 
 #include "shell/plot/cores.hpp"
+
+#include "mecanica_dos_solidos/tests/ensaio_plano_eixo.hpp"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -34,83 +35,36 @@ struct Carga {
     QString a, b, p, q;
     bool negativo = false;
 };
-struct Exemplo {
-    QList<Segmento> segmentos;
-    QList<Carga> cargas;
-    QString texto;
-};
-
-QString resultado(const char* I, const char* II)
-{
-    return QStringLiteral("\nREAÇÃO I:\n%1\n\nREAÇÃO II:\n%2").arg(QLatin1String(I), QLatin1String(II));
-}
+using Exemplo = ExemploPlano<Segmento, Carga>;
 
 }  // namespace
 
 Q_DECLARE_METATYPE(Exemplo)
 
 // The torsion tab of the real solid-mechanics window, driven with mouse and keyboard.
-class AbaTorcaoTest : public QObject {
+class AbaTorcaoTest : public EnsaioPlanoEixo {
     Q_OBJECT
 
+public:
+    AbaTorcaoTest()
+        : EnsaioPlanoEixo({"TNotebook1_t3", 4, QStringLiteral("   Torção em Eixos E.I.   "), QString(),
+                           QStringLiteral("Scrolledtext1"), QStringLiteral("Canvas3"), QStringLiteral("calcular5"),
+                           QStringLiteral("resetar6"), QLatin1Char('u')})
+    {
+    }
+
 private:
-    QWidget* raiz = nullptr;
-    QWidget* aba = nullptr;
+    widgets::Entrada* u(int n) { return entrada(n); }
 
-    template <class W>
-    W* w(const QString& nome)
-    {
-        auto* x = aba->findChild<W*>(nome);
-        if (!x)
-            qFatal("widget %s not found", qPrintable(nome));
-        return x;
-    }
-    widgets::Entrada* u(int n) { return w<widgets::Entrada>(QStringLiteral("u%1").arg(n)); }
-    widgets::Lista* lista(int n) { return w<widgets::Lista>(QStringLiteral("Combobox%1").arg(n)); }
-    widgets::Caixa* caixa(int i) { return w<widgets::Caixa>(QStringLiteral("v%1").arg(20 + i)); }
-    widgets::ScrolledText* texto() { return w<widgets::ScrolledText>(QStringLiteral("Scrolledtext1")); }
-    QWidget* canvas() { return w<QWidget>(QStringLiteral("Canvas3")); }
-
-    void digitar(widgets::Entrada* e, const QString& t)
-    {
-        QTest::mouseClick(e, Qt::LeftButton);
-        e->selectAll();
-        QTest::keyClick(e, Qt::Key_Delete);
-        QTest::keyClicks(e, t);
-    }
-    void escolher(widgets::Lista* c, int item)
-    {
-        c->showPopup();
-        QAbstractItemView* v = c->view();
-        QTRY_VERIFY(v->isVisible());
-        const QRect r = v->visualRect(c->model()->index(item, 0));
-        QTest::mouseClick(v->viewport(), Qt::LeftButton, {}, r.center());
-        QTRY_VERIFY(!v->isVisible());
-        QCOMPARE(c->texto(), c->itemText(item));
-    }
     void digitarNaLista(widgets::Lista* c, const QString& t)
     {
         c->lineEdit()->selectAll();
         QTest::keyClick(c->lineEdit(), Qt::Key_Delete);
         QTest::keyClicks(c->lineEdit(), t);
     }
-    // A click on the box's indicator (the widget holds no text to click on).
-    void marcar(widgets::Caixa* c)
-    {
-        QStyleOptionButton opcao;
-        opcao.initFrom(c);
-        const QRect r = c->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &opcao, c);
-        QTest::mouseClick(c, Qt::LeftButton, {}, r.center());
-    }
     void preencher(const Segmento& s)
     {
-        marcar(caixa(s.linha));
-        QVERIFY(caixa(s.linha)->isChecked());
-        const int base = 12 + 5 * (s.linha - 1);
-        const QString campos[5] = {s.inicio, s.comprimento, s.raioExterno, s.raioInterno, s.modulo};
-        for (int c = 0; c < 5; ++c)
-            if (!campos[c].isEmpty())
-                digitar(u(base + c), campos[c]);
+        preencherSegmento(s.linha, {s.inicio, s.comprimento, s.raioExterno, s.raioInterno, s.modulo});
     }
     void preencher(const Carga& c)
     {
@@ -124,30 +78,11 @@ private:
             if (!campos[k].isEmpty())
                 digitar(u(base + k), campos[k]);
     }
-    void calcular() { QTest::mouseClick(w<QPushButton>(QStringLiteral("calcular5")), Qt::LeftButton); }
-    void resetar() { QTest::mouseClick(w<QPushButton>(QStringLiteral("resetar6")), Qt::LeftButton); }
-    plot::Figura* figura() { return plot::ensaio::figuraVisivel(canvas()); }
 
 private slots:
     void initTestCase() { shell::prepararAplicacao(); }
-    void init()
-    {
-        raiz = shell::construirRaiz(QSize(1920, 1080));
-        raiz->show();
-        raiz->findChild<QPushButton*>(QStringLiteral("botao_mec_solidos"))->click();
-        auto* notebook = raiz->findChild<QTabWidget*>(QStringLiteral("TNotebook1"));
-        aba = raiz->findChild<QWidget*>(QStringLiteral("TNotebook1_t3"));
-        QVERIFY(aba);
-        notebook->setCurrentIndex(4);
-        QCOMPARE(notebook->tabText(4), QStringLiteral("   Torção em Eixos E.I.   "));
-        QVERIFY(QTest::qWaitForWindowExposed(raiz));
-        QVERIFY(aba->isVisible());
-    }
-    void cleanup()
-    {
-        delete raiz;
-        raiz = nullptr;
-    }
+    void init() { abrir(); }
+    void cleanup() { fechar(); }
 
     void estadoAoAbrir()
     {
@@ -229,14 +164,7 @@ private slots:
     void exemplos()
     {
         QFETCH(Exemplo, exemplo);
-        for (const Segmento& s : exemplo.segmentos)
-            preencher(s);
-        for (const Carga& c : exemplo.cargas)
-            preencher(c);
-        calcular();
-        QCOMPARE(texto()->texto(), exemplo.texto);
-        QCOMPARE(texto()->estado(), widgets::Estado::Desabilitado);
-        QVERIFY(figura());
+        conferir(exemplo, [this](const auto& linha) { preencher(linha); });
     }
 
     void caixaLimpaEDesabilitaALinha()

@@ -1,3 +1,4 @@
+#include "mecanica_dos_solidos/tests/raiz_mecanica.hpp"
 #include "shell/launcher/Quarvel.hpp"
 #include "shell/plot/cores.hpp"
 #include "shell/plot/ensaio.hpp"
@@ -98,9 +99,7 @@ private slots:
     void initTestCase() { shell::prepararAplicacao(); }
     void init()
     {
-        raiz = shell::construirRaiz(QSize(1920, 1080));
-        raiz->show();
-        raiz->findChild<QPushButton*>(QStringLiteral("botao_mec_solidos"))->click();
+        raiz = abrirRaiz("botao_mec_solidos");
         QVERIFY(notebook());
         notebook()->setCurrentIndex(5);
         pagina = notebook()->widget(5);

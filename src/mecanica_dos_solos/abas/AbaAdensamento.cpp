@@ -1,5 +1,7 @@
 #include "mecanica_dos_solos/abas/AbaAdensamento.hpp"
 
+#include "mecanica_dos_solidos/abas/Posicao.hpp"
+#include "mecanica_dos_solos/abas/Pecas.hpp"
 #include "mecanica_dos_solos/calculos/Adensamento.hpp"
 #include "shell/estilo.hpp"
 #include "shell/numeros/falha.hpp"
@@ -12,7 +14,6 @@
 #include "shell/widgets/posicionamento.hpp"
 #include "shell/widgets/rotulos.hpp"
 
-#include <QApplication>
 #include <QFontMetrics>
 #include <QLabel>
 
@@ -24,17 +25,8 @@ namespace {
 
 namespace a = adensamento;
 
-// Relative x, y, width and height of the parent's whole area, border included.
-widgets::Colocacao rel(double x, double y, double w, double h)
-{
-    widgets::Colocacao c;
-    c.relx = x;
-    c.rely = y;
-    c.relwidth = w;
-    c.relheight = h;
-    c.area = widgets::Area::Inteira;
-    return c;
-}
+// Everything is placed against the parent's whole area, border included.
+using mecanica_dos_solidos::relInteira;
 
 const QColor kVerde{0xa0, 0xe8, 0xaa};
 
@@ -87,26 +79,6 @@ widgets::Entrada* entrada(QWidget* pai, const QString& nome)
     return e;
 }
 
-// For the entries that keep the toolkit's own selection colours.
-void selecaoPadrao(widgets::Entrada* e)
-{
-    QPalette p = e->palette();
-    for (auto g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-        p.setColor(g, QPalette::Highlight, QApplication::palette().color(g, QPalette::Highlight));
-        p.setColor(g, QPalette::HighlightedText, QApplication::palette().color(g, QPalette::HighlightedText));
-    }
-    e->setPalette(p);
-}
-
-widgets::Botao* botao(QWidget* pai, const QString& nome, const QString& texto, const QColor& fundo)
-{
-    auto* b = new widgets::Botao(texto, pai);
-    b->setObjectName(nome);
-    b->setFont(estilo::font12());
-    b->setCores({.fundo = fundo});
-    return b;
-}
-
 widgets::Mostrador* mostrador(QWidget* pai, const QString& nome)
 {
     auto* m = new widgets::Mostrador(estilo::font17(), pai);
@@ -135,7 +107,7 @@ AbaAdensamento::AbaAdensamento(QWidget* aba) : QObject(aba)
 void AbaAdensamento::construirRecalque(QWidget* aba)
 {
     rec = moldura(aba, QStringLiteral("rec"), QStringLiteral("Recalque por Adensamento Primário"));
-    widgets::colocar(rec, rel(0, 0, 0.5, 1));
+    widgets::colocar(rec, relInteira(0, 0, 0.5, 1));
 
     const struct {
         const char* campoLegenda;
@@ -157,18 +129,18 @@ void AbaAdensamento::construirRecalque(QWidget* aba)
         const double y = 0.04 + 0.09 * k;
         legendas[k] = legenda(rec, QString::fromUtf8(linhas[k].legenda), Qt::AlignRight,
                               QString::fromLatin1(linhas[k].campoLegenda));
-        widgets::colocar(legendas[k], rel(0.04, y, 0.36, 0.05));
+        widgets::colocar(legendas[k], relInteira(0.04, y, 0.36, 0.05));
         widgets::Entrada* e = entrada(rec, QString::fromLatin1(linhas[k].campo));
-        widgets::colocar(e, rel(0.4, y, 0.25, 0.05));
+        widgets::colocar(e, relInteira(0.4, y, 0.25, 0.05));
         this->*linhas[k].membro = e;
     }
     selecaoPadrao(tvei);
 
     botaoResetar10 = botao(rec, QStringLiteral("resetar10"), QStringLiteral("Resetar"), Qt::white);
-    widgets::colocar(botaoResetar10, rel(0.725, 0.3, 0.2, 0.0625));
+    widgets::colocar(botaoResetar10, relInteira(0.725, 0.3, 0.2, 0.0625));
     connect(botaoResetar10, &QPushButton::clicked, this, [this] { resetar10(); });
     botaoCalcular15 = botao(rec, QStringLiteral("calcular15"), QStringLiteral("Calcular"), kVerde);
-    widgets::colocar(botaoCalcular15, rel(0.725, 0.5, 0.2, 0.0625));
+    widgets::colocar(botaoCalcular15, relInteira(0.725, 0.5, 0.2, 0.0625));
     connect(botaoCalcular15, &QPushButton::clicked, this, [this] { calcular15(); });
 
     ResulA = new QLabel(rec);
@@ -182,41 +154,41 @@ void AbaAdensamento::construirRecalque(QWidget* aba)
         p.setColor(g, QPalette::WindowText, Qt::black);
     }
     ResulA->setPalette(p);
-    widgets::colocar(ResulA, rel(0.1, 0.825, 0.8, 0.15));
+    widgets::colocar(ResulA, relInteira(0.1, 0.825, 0.8, 0.15));
 }
 
 void AbaAdensamento::construirTempo(QWidget* aba)
 {
     rec_1 = moldura(aba, QStringLiteral("rec_1"), QStringLiteral("Recalque com o tempo"));
-    widgets::colocar(rec_1, rel(0.5, 0, 0.5, 1));
+    widgets::colocar(rec_1, relInteira(0.5, 0, 0.5, 1));
 
     CVB = moldura(rec_1, QStringLiteral("CVB"), QStringLiteral("Cálculo do Coeficiente de Adensamento"));
-    widgets::colocar(CVB, rel(0.02, 0.02, 0.96, 0.17));
+    widgets::colocar(CVB, relInteira(0.02, 0.02, 0.96, 0.17));
     CVB_25 = moldura(rec_1, QStringLiteral("CVB_25"), QStringLiteral("Cálculo do Tempo Correspondente ao Recalque"));
-    widgets::colocar(CVB_25, rel(0.02, 0.19, 0.96, 0.17));
+    widgets::colocar(CVB_25, relInteira(0.02, 0.19, 0.96, 0.17));
     CVB_24 = moldura(rec_1, QStringLiteral("CVB_24"),
                      QStringLiteral("Cálculo do Fator Tempo e Porcentagem de Recalque"));
-    widgets::colocar(CVB_24, rel(0.02, 0.36, 0.96, 0.17));
+    widgets::colocar(CVB_24, relInteira(0.02, 0.36, 0.96, 0.17));
 
     // Captions 0.15 high; entries, buttons and read-outs 0.25.
     auto titulo = [](QWidget* pai, const char* t, double x, double y, double w) {
-        widgets::colocar(legenda(pai, QString::fromUtf8(t), Qt::AlignHCenter), rel(x, y, w, 0.15));
+        widgets::colocar(legenda(pai, QString::fromUtf8(t), Qt::AlignHCenter), relInteira(x, y, w, 0.15));
     };
     auto campo = [](QWidget* pai, const char* nome, double x, double y, double w) {
         widgets::Entrada* e = entrada(pai, QString::fromLatin1(nome));
-        widgets::colocar(e, rel(x, y, w, 0.25));
+        widgets::colocar(e, relInteira(x, y, w, 0.25));
         return e;
     };
     auto acao = [this](QWidget* pai, const char* nome, const char* t, double x, double y, double w,
                        void (AbaAdensamento::*operacao)()) {
         widgets::Botao* b = botao(pai, QString::fromLatin1(nome), QString::fromUtf8(t), kVerde);
-        widgets::colocar(b, rel(x, y, w, 0.25));
+        widgets::colocar(b, relInteira(x, y, w, 0.25));
         connect(b, &QPushButton::clicked, this, [this, operacao] { (this->*operacao)(); });
         return b;
     };
     auto leitura = [](QWidget* pai, const char* nome, double x, double y, double w) {
         widgets::Mostrador* m = mostrador(pai, QString::fromLatin1(nome));
-        widgets::colocar(m, rel(x, y, w, 0.25));
+        widgets::colocar(m, relInteira(x, y, w, 0.25));
         return m;
     };
 
@@ -263,7 +235,7 @@ void AbaAdensamento::construirTempo(QWidget* aba)
     QPalette p = recalquecanvas->palette();
     p.setColor(QPalette::Window, Qt::white);
     recalquecanvas->setPalette(p);
-    widgets::colocar(recalquecanvas, rel(0.01, 0.53, 0.98, 0.46));
+    widgets::colocar(recalquecanvas, relInteira(0.01, 0.53, 0.98, 0.46));
 }
 
 void AbaAdensamento::calcular15()
@@ -348,8 +320,8 @@ void AbaAdensamento::mostrarCurva(double cv, double Hd, const a::Ponto& ponto, c
     if (outra)
         outra->hide();
     campo = figura.release();
-    plot::colocar(recalquecanvas, campo, rel(0, 0, 1, 0.875));
-    plot::BarraNavegacao* nova = plot::barraEm(recalquecanvas, campo, rel(0, 0.875, 1, 0.125));
+    plot::colocar(recalquecanvas, campo, relInteira(0, 0, 1, 0.875));
+    plot::BarraNavegacao* nova = plot::barraEm(recalquecanvas, campo, relInteira(0, 0.875, 1, 0.125));
     delete barra_.data();
     barra_ = nova;
 }

@@ -1,5 +1,7 @@
 #include "mecanica_dos_solos/abas/AbaCompactacao.hpp"
 
+#include "mecanica_dos_solidos/abas/Posicao.hpp"
+#include "mecanica_dos_solos/abas/Pecas.hpp"
 #include "shell/estilo.hpp"
 #include "shell/numeros/falha.hpp"
 #include "shell/plot/barra.hpp"
@@ -11,7 +13,6 @@
 #include "shell/widgets/posicionamento.hpp"
 #include "shell/widgets/rotulos.hpp"
 
-#include <QApplication>
 #include <QLabel>
 
 #include <memory>
@@ -21,15 +22,7 @@ namespace mecanica_dos_solos {
 namespace {
 
 // Relative x, y, width and height inside the parent's border.
-widgets::Colocacao rel(double x, double y, double w, double h)
-{
-    widgets::Colocacao c;
-    c.relx = x;
-    c.rely = y;
-    c.relwidth = w;
-    c.relheight = h;
-    return c;
-}
+using mecanica_dos_solidos::rel;
 
 QLabel* rotulo(QWidget* pai, const QString& nome, const QString& texto, std::optional<QFont> fonte = {})
 {
@@ -39,15 +32,6 @@ QLabel* rotulo(QWidget* pai, const QString& nome, const QString& texto, std::opt
     if (fonte)
         l->setFont(*fonte);
     return l;
-}
-
-widgets::Botao* botao(QWidget* pai, const QString& nome, const QString& texto, const QColor& fundo)
-{
-    auto* b = new widgets::Botao(texto, pai);
-    b->setObjectName(nome);
-    b->setFont(estilo::font12());
-    b->setCores({.fundo = fundo});
-    return b;
 }
 
 std::array<std::string, AbaCompactacao::kPontos> textos(const std::array<widgets::Entrada*, AbaCompactacao::kPontos>& e)
@@ -95,13 +79,7 @@ AbaCompactacao::AbaCompactacao(QWidget* aba) : QObject(aba)
         meas[k]->setObjectName(QStringLiteral("meas%1").arg(k + 1));
         widgets::colocar(meas[k], rel(0.58, y, 0.4, 0.05));
     }
-    // teor1 keeps the toolkit's own selection colours.
-    QPalette p = teor[0]->palette();
-    for (auto g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-        p.setColor(g, QPalette::Highlight, QApplication::palette().color(g, QPalette::Highlight));
-        p.setColor(g, QPalette::HighlightedText, QApplication::palette().color(g, QPalette::HighlightedText));
-    }
-    teor[0]->setPalette(p);
+    selecaoPadrao(teor[0]);
 
     for (int k = 0; k < kPontos; ++k) {
         numeroLinha[k] = rotulo(f, QStringLiteral("Label%1").arg(34 + k), QString::number(k + 1), estilo::font13());

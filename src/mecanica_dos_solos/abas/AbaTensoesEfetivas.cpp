@@ -1,5 +1,6 @@
 #include "mecanica_dos_solos/abas/AbaTensoesEfetivas.hpp"
 
+#include "mecanica_dos_solidos/abas/Posicao.hpp"
 #include "shell/estilo.hpp"
 #include "shell/numeros/falha.hpp"
 #include "shell/pagina/Criar.hpp"
@@ -25,17 +26,10 @@ namespace {
 using widgets::Area;
 using widgets::Colocacao;
 
-// Relative place; `area` Inteira counts the label frame's border and caption strip.
-Colocacao rel(double x, double y, std::optional<double> w, std::optional<double> h, Area area = Area::Inteira)
-{
-    Colocacao c;
-    c.relx = x;
-    c.rely = y;
-    c.relwidth = w;
-    c.relheight = h;
-    c.area = area;
-    return c;
-}
+// Relative places count the label frame's border and caption strip (relInteira) or
+// lie inside them (rel).
+using mecanica_dos_solidos::rel;
+using mecanica_dos_solidos::relInteira;
 
 QString nome(const char* base, int k)
 {
@@ -95,7 +89,7 @@ AbaTensoesEfetivas::AbaTensoesEfetivas(QWidget* aba)
     Canvas6->setFrameStyle(QFrame::Box | QFrame::Raised);  // ridge, 2 pixels
     Canvas6->setLineWidth(1);
     fundo(Canvas6, Qt::white);
-    widgets::colocar(Canvas6, rel(0.4, 0, 0.6, 1));
+    widgets::colocar(Canvas6, relInteira(0.4, 0, 0.6, 1));
 }
 
 void AbaTensoesEfetivas::construirEntradas(QWidget* aba)
@@ -104,7 +98,7 @@ void AbaTensoesEfetivas::construirEntradas(QWidget* aba)
     LabelframeDTV1->setObjectName(QStringLiteral("LabelframeDTV1"));
     LabelframeDTV1->setCorTitulo(Qt::black);
     LabelframeDTV1->setFundo(estilo::_bgcolor);
-    widgets::colocar(LabelframeDTV1, rel(0, 0, 0.4, 1));
+    widgets::colocar(LabelframeDTV1, relInteira(0, 0, 0.4, 1));
     QWidget* lf = LabelframeDTV1;
 
     // Unit choice: only read by "Plotar".
@@ -113,7 +107,7 @@ void AbaTensoesEfetivas::construirEntradas(QWidget* aba)
         auto* r = new widgets::Radio(QString::fromUtf8(texto), lf);
         r->setObjectName(QString::fromLatin1(nomeObjeto));
         grupoUnidades->adicionar(r, QString::fromLatin1(valor));
-        Colocacao c = rel(x, 0.035, 0.2, {});
+        Colocacao c = relInteira(x, 0.035, 0.2, {});
         c.height = 26;
         widgets::colocar(r, c);
         return r;
@@ -125,7 +119,7 @@ void AbaTensoesEfetivas::construirEntradas(QWidget* aba)
 
     auto cabeca = [&](const char* nomeObjeto, const char* texto, double x) {
         QLabel* l = legenda(lf, nomeObjeto, QString::fromUtf8(texto));
-        widgets::colocar(l, rel(x, 0.075, 0.23, 0.025));
+        widgets::colocar(l, relInteira(x, 0.075, 0.23, 0.025));
         return l;
     };
     zDTV = cabeca("zDTV", "Camada", 0.01);
@@ -142,13 +136,13 @@ void AbaTensoesEfetivas::construirEntradas(QWidget* aba)
     QFont estreita = sobr->font();
     estreita.setStretch(QFont::SemiCondensed);
     sobr->setFont(estreita);
-    widgets::colocar(sobr, rel(0.03, 0.895, 0.24, 0.05));
+    widgets::colocar(sobr, relInteira(0.03, 0.895, 0.24, 0.05));
     qd1 = entrada(lf, QStringLiteral("qd1"));
-    widgets::colocar(qd1, rel(0.05, 0.935, 0.2, 0.045));
+    widgets::colocar(qd1, relInteira(0.05, 0.935, 0.2, 0.045));
     pea = legenda(lf, "pea", QStringLiteral("γ da água"));
-    widgets::colocar(pea, rel(0.275, 0.895, 0.15, 0.05));
+    widgets::colocar(pea, relInteira(0.275, 0.895, 0.15, 0.05));
     wd1 = entrada(lf, QStringLiteral("wd1"));
-    widgets::colocar(wd1, rel(0.275, 0.935, 0.15, 0.045));
+    widgets::colocar(wd1, relInteira(0.275, 0.935, 0.15, 0.045));
 
     auto botao = [&](const char* nomeObjeto, const char* texto, const QColor& cor, double x, double w) {
         auto* b = new widgets::Botao(QString::fromUtf8(texto), lf);
@@ -160,7 +154,7 @@ void AbaTensoesEfetivas::construirEntradas(QWidget* aba)
         b->setFont(fonte);
         b->setCores({.fundo = cor});
         // The buttons alone sit inside the frame's border and below its caption.
-        widgets::colocar(b, rel(x, 0.925, w, 0.05, Area::Interna));
+        widgets::colocar(b, rel(x, 0.925, w, 0.05));
         return b;
     };
     botaoCalcular14 = botao("calcular14", "Plotar", kVerde, 0.45, 0.225);
@@ -183,12 +177,12 @@ void AbaTensoesEfetivas::construirLinha(int k)
     QPalette p = l.zd->palette();
     p.setColor(QPalette::WindowText, Qt::black);
     l.zd->setPalette(p);
-    widgets::colocar(l.zd, rel(0.01, y, 0.23, h));
+    widgets::colocar(l.zd, relInteira(0.01, y, 0.23, h));
 
     l.ed = entrada(lf, nome("ed", k));
-    widgets::colocar(l.ed, rel(0.24, y, 0.23, h));
+    widgets::colocar(l.ed, relInteira(0.24, y, 0.23, h));
     l.pd = entrada(lf, nome("pd", k));
-    widgets::colocar(l.pd, rel(0.47, y, 0.23, h));
+    widgets::colocar(l.pd, relInteira(0.47, y, 0.23, h));
 
     l.ComboDTV = new widgets::Lista(widgets::Lista::Modo::SomenteLeitura, lf);
     l.ComboDTV->setObjectName(nome("ComboDTV", k));
@@ -196,11 +190,11 @@ void AbaTensoesEfetivas::construirLinha(int k)
     l.ComboDTV->setTexto(Lista5[0]);
     l.ComboDTV->setFont(fixada(estilo::font16()));
     l.ComboDTV->setAlinhamento(Qt::AlignCenter);
-    widgets::colocar(l.ComboDTV, rel(0.7, y, 0.23, h));
+    widgets::colocar(l.ComboDTV, relInteira(0.7, y, 0.23, h));
 
     l.dtv = new widgets::Caixa(QString(), lf);
     l.dtv->setObjectName(nome("dtv", k));
-    widgets::colocar(l.dtv, rel(0.95, y, 0.04, h));
+    widgets::colocar(l.dtv, relInteira(0.95, y, 0.04, h));
 
     ativarLinha(k, k == 1);
     if (k == 1) {
@@ -310,7 +304,7 @@ void AbaTensoesEfetivas::calcular14()
 
         // From the first diagram on, every toolbar of the program offers these two tools.
         plot::BarraNavegacao::usarSubplotsESalvar();
-        barra = plot::barraEm(Canvas6, fig, rel(0, 0.95, 1, 0.05, Area::Interna));
+        barra = plot::barraEm(Canvas6, fig, rel(0, 0.95, 1, 0.05));
         plot::empacotar(Canvas6, fig);
         figura = fig;
     });

@@ -1,5 +1,5 @@
 #include "mecanica_dos_solos/abas/AbaAcrescimo.hpp"
-#include "shell/launcher/Quarvel.hpp"
+#include "mecanica_dos_solos/tests/ensaio_aba_solos.hpp"
 #include "shell/resource_path.hpp"
 #include "shell/widgets/entrada.hpp"
 #include "shell/widgets/moldura_rotulo.hpp"
@@ -60,12 +60,10 @@ public slots:
 Q_DECLARE_METATYPE(Caso)
 
 // The ∆σz tab of the real soil-mechanics window, typed into and clicked.
-class AbaAcrescimoTest : public QObject {
+class AbaAcrescimoTest : public EnsaioAbaSolos {
     Q_OBJECT
 
 private:
-    QWidget* raiz = nullptr;
-    QWidget* aba = nullptr;
     Visualizador visualizador;
 
     template <class T = QWidget>
@@ -124,18 +122,9 @@ private slots:
     void init()
     {
         visualizador.abertos.clear();
-        raiz = shell::construirRaiz(QSize(1920, 1080));
-        raiz->show();
-        raiz->findChild<QPushButton*>(QStringLiteral("botao_mec_solos"))->click();
-        aba = raiz->findChild<QWidget*>(QStringLiteral("TNotebook1_t5"));
-        QVERIFY(aba);
-        QVERIFY(QTest::qWaitForWindowExposed(raiz));
+        abrir("TNotebook1_t5");
     }
-    void cleanup()
-    {
-        delete raiz;
-        raiz = nullptr;
-    }
+    void cleanup() { fechar(); }
 
     void estadoAoAbrir()
     {

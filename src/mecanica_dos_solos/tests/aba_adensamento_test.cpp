@@ -1,4 +1,4 @@
-#include "shell/launcher/Quarvel.hpp"
+#include "mecanica_dos_solos/tests/ensaio_aba_solos.hpp"
 #include "shell/plot/barra.hpp"
 #include "shell/plot/ensaio.hpp"
 #include "shell/widgets/entrada.hpp"
@@ -14,12 +14,10 @@ using Campos = QList<QPair<QString, QString>>;
 Q_DECLARE_METATYPE(Campos)
 
 // The consolidation tab of the real soil-mechanics window, typed into and clicked.
-class AbaAdensamentoTest : public QObject {
+class AbaAdensamentoTest : public EnsaioAbaSolos {
     Q_OBJECT
 
 private:
-    QWidget* raiz = nullptr;
-    QWidget* aba = nullptr;
 
     widgets::Entrada* entrada(const QString& nome)
     {
@@ -55,23 +53,8 @@ private:
 
 private slots:
     void initTestCase() { shell::prepararAplicacao(); }
-    void init()
-    {
-        raiz = shell::construirRaiz(QSize(1920, 1080));
-        raiz->show();
-        raiz->findChild<QPushButton*>(QStringLiteral("botao_mec_solos"))->click();
-        aba = raiz->findChild<QWidget*>(QStringLiteral("TNotebook1_t8"));
-        QVERIFY(aba);
-        auto* notebook = raiz->findChild<QTabWidget*>(QStringLiteral("TNotebook1"));
-        notebook->setCurrentIndex(3);
-        QCOMPARE(notebook->tabText(3), QStringLiteral(" Adensamento "));
-        QVERIFY(QTest::qWaitForWindowExposed(raiz));
-    }
-    void cleanup()
-    {
-        delete raiz;
-        raiz = nullptr;
-    }
+    void init() { abrir("TNotebook1_t8", 3, QStringLiteral(" Adensamento ")); }
+    void cleanup() { fechar(); }
 
     void estadoAoAbrir()
     {

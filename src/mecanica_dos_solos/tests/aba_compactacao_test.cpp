@@ -1,4 +1,4 @@
-#include "shell/launcher/Quarvel.hpp"
+#include "mecanica_dos_solos/tests/ensaio_aba_solos.hpp"
 #include "shell/numeros/texto.hpp"
 #include "shell/plot/barra.hpp"
 #include "shell/plot/ensaio.hpp"
@@ -13,12 +13,10 @@
 #include <cmath>
 
 // The compaction tab of the real soil-mechanics window, typed into and clicked.
-class AbaCompactacaoTest : public QObject {
+class AbaCompactacaoTest : public EnsaioAbaSolos {
     Q_OBJECT
 
 private:
-    QWidget* raiz = nullptr;
-    QWidget* aba = nullptr;
 
     widgets::Entrada* entrada(const QString& nome) { return aba->findChild<widgets::Entrada*>(nome); }
     widgets::Entrada* teor(int k) { return entrada(QStringLiteral("teor%1").arg(k)); }
@@ -58,23 +56,8 @@ private:
 
 private slots:
     void initTestCase() { shell::prepararAplicacao(); }
-    void init()
-    {
-        raiz = shell::construirRaiz(QSize(1920, 1080));
-        raiz->show();
-        raiz->findChild<QPushButton*>(QStringLiteral("botao_mec_solos"))->click();
-        aba = raiz->findChild<QWidget*>(QStringLiteral("TNotebook1_t6"));
-        QVERIFY(aba);
-        QVERIFY(QTest::qWaitForWindowExposed(raiz));
-        auto* notebook = raiz->findChild<QTabWidget*>(QStringLiteral("TNotebook1"));
-        notebook->setCurrentIndex(1);
-        QCOMPARE(notebook->tabText(1), QStringLiteral("   Curva de Compactação   "));
-    }
-    void cleanup()
-    {
-        delete raiz;
-        raiz = nullptr;
-    }
+    void init() { abrir("TNotebook1_t6", 1, QStringLiteral("   Curva de Compactação   ")); }
+    void cleanup() { fechar(); }
 
     void estadoAoAbrir()
     {

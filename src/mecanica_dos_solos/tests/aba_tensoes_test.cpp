@@ -1,5 +1,5 @@
 #include "mecanica_dos_solos/abas/AbaTensoesEfetivas.hpp"
-#include "shell/launcher/Quarvel.hpp"
+#include "mecanica_dos_solos/tests/ensaio_aba_solos.hpp"
 #include "shell/plot/barra.hpp"
 #include "shell/plot/cores.hpp"
 #include "shell/plot/ensaio.hpp"
@@ -34,12 +34,10 @@ const QColor kCinza(0xa3, 0xa3, 0xa3);
 Q_DECLARE_METATYPE(QList<Camada>)
 
 // The effective-stress tab of the real soil-mechanics window, driven with mouse and keyboard.
-class AbaTensoesTest : public QObject {
+class AbaTensoesTest : public EnsaioAbaSolos {
     Q_OBJECT
 
 private:
-    QWidget* raiz = nullptr;
-    QWidget* aba = nullptr;
 
     template <class T = QWidget>
     T* w(const QString& nome)
@@ -114,21 +112,12 @@ private slots:
     void init()
     {
         plot::ensaio::redefinirFerramentas();
-        raiz = shell::construirRaiz(QSize(1920, 1080));
-        raiz->show();
-        raiz->findChild<QPushButton*>(QStringLiteral("botao_mec_solos"))->click();
-        aba = raiz->findChild<QWidget*>(QStringLiteral("TNotebook1_t7"));
-        QVERIFY(aba);
-        auto* notebook = raiz->findChild<QTabWidget*>(QStringLiteral("TNotebook1"));
-        notebook->setCurrentIndex(2);
-        QCOMPARE(notebook->tabText(2), QStringLiteral(" Diagrama de Tensões Efetivas "));
-        QVERIFY(QTest::qWaitForWindowExposed(raiz));
+        abrir("TNotebook1_t7", 2, QStringLiteral(" Diagrama de Tensões Efetivas "));
     }
     void cleanup()
     {
         plot::ensaio::fecharJanelas();
-        delete raiz;
-        raiz = nullptr;
+        fechar();
         plot::ensaio::redefinirFerramentas();
     }
 

@@ -1,5 +1,6 @@
 #include "mecanica_dos_solidos/calculos/EsforcoNormal.hpp"
 
+#include "mecanica_dos_solidos/calculos/tests/dados_vazios.hpp"
 #include "shell/numeros/falha.hpp"
 
 #include <gtest/gtest.h>
@@ -11,12 +12,7 @@ namespace {
 
 Dados vazio()
 {
-    Dados d;
-    for (TextoCarga& c : d.cargas) {
-        c.tipo = "Pontual";
-        c.sinal = "Positivo";
-    }
-    return d;
+    return eixos::dadosVazios<Dados>();
 }
 
 const std::string kTemperatura = "\u2206Tempera.";

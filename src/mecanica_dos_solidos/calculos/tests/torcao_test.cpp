@@ -1,5 +1,6 @@
 #include "mecanica_dos_solidos/calculos/Torcao.hpp"
 
+#include "mecanica_dos_solidos/calculos/tests/dados_vazios.hpp"
 #include "shell/numeros/falha.hpp"
 
 #include <gtest/gtest.h>
@@ -9,15 +10,9 @@
 namespace mecanica_dos_solidos::torcao {
 namespace {
 
-// Every load row as a freshly built tab shows it: "Pontual", "Positivo", empty.
 Dados vazio()
 {
-    Dados d;
-    for (TextoCarga& c : d.cargas) {
-        c.tipo = "Pontual";
-        c.sinal = "Positivo";
-    }
-    return d;
+    return eixos::dadosVazios<Dados>();
 }
 
 Dados umSegmento(const std::string& inicio = "0", const std::string& comprimento = "2")
