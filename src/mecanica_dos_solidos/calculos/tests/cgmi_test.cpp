@@ -3,6 +3,7 @@
 #include "shell/numeros/falha.hpp"
 
 #include <gtest/gtest.h>
+#include <ostream>
 
 #include <cmath>
 #include <map>
@@ -49,6 +50,12 @@ struct Exemplo {
     std::map<int, Linha> linhas;
     std::vector<std::string> leituras;  // u1..u5
 };
+
+// Cases print by name in test listings and failure messages.
+void PrintTo(const Exemplo& caso, std::ostream* os)
+{
+    *os << caso.nome;
+}
 
 class ExemplosResolvidos : public testing::TestWithParam<Exemplo> {};
 
@@ -178,6 +185,12 @@ struct CasoFalha {
     std::map<int, Linha> linhas;
     std::vector<std::string> escritas;  // what is written before the stop
 };
+
+// Cases print by name in test listings and failure messages.
+void PrintTo(const CasoFalha& caso, std::ostream* os)
+{
+    *os << caso.nome;
+}
 
 class Falhas : public testing::TestWithParam<CasoFalha> {};
 

@@ -4,6 +4,7 @@
 #include "shell/numeros/falha.hpp"
 
 #include <gtest/gtest.h>
+#include <ostream>
 
 #include <cmath>
 
@@ -18,6 +19,12 @@ struct CasoPlano {
     double a, b, c;
     std::array<std::string, mohr::kTextosPlano> textos;
 };
+
+// Cases print by name in test listings and failure messages.
+void PrintTo(const CasoPlano& caso, std::ostream* os)
+{
+    *os << caso.nome;
+}
 
 class TextosPlano : public testing::TestWithParam<CasoPlano> {};
 
@@ -193,6 +200,11 @@ struct CasoFalha {
     const char* nome;
     double sx, sy, sz, txy, tyz, tzx;
 };
+
+void PrintTo(const CasoFalha& caso, std::ostream* os)
+{
+    *os << caso.nome;
+}
 
 class PrincipaisSemAngulo : public testing::TestWithParam<CasoFalha> {};
 
