@@ -361,32 +361,20 @@ QCPCurve* Eixos::plot(const std::vector<double>& x, const std::vector<double>& y
 
 QCPAbstractItem* Eixos::axhline(double y, const Linha& l)
 {
-    auto* linha = new QCPItemStraightLine(figura_->grafico());
-    linha->setClipAxisRect(rect_);
-    linha->setLayer(QStringLiteral("main"));
-    for (auto* p : {linha->point1, linha->point2}) {
-        p->setAxisRect(rect_);
-        p->setAxes(eixoX(), eixoY());
-    }
-    linha->point1->setCoords(0, y);
-    linha->point2->setCoords(1, y);
-    linha->setVisible(finito(y));
-    const QColor c = l.cor.isEmpty() ? proximaCor() : cor(l.cor);
-    QPen pen(c, l.largura * figura_->px(1.0));
-    const Qt::PenStyle e = padraoTraco(l.estilo.isEmpty() ? QStringLiteral("-") : l.estilo, pen);
-    if (e != Qt::CustomDashLine)
-        pen.setStyle(e);
-    linha->setPen(pen);
-    // A horizontal line counts for the vertical limits only.
-    if (l.contaEscala)
-        incluirY(y);
-    registros_.push_back({QStringLiteral("axhline"), {QPointF(NAN, y)}, c, c, {}, l.estilo, {}, l.largura});
-    figura_->desenhar();
-    return linha;
+    return retaInfinita(QStringLiteral("axhline"), QPointF(0, y), QPointF(1, y), l);
 }
 
 QCPAbstractItem* Eixos::axvline(double x, const Linha& l)
 {
+    return retaInfinita(QStringLiteral("axvline"), QPointF(x, 0), QPointF(x, 1), l);
+}
+
+// A straight line through two points, drawn across the whole panel. A horizontal line
+// counts for the vertical limits only, a vertical one for the horizontal limits only.
+QCPAbstractItem* Eixos::retaInfinita(const QString& tipo, QPointF p1, QPointF p2, const Linha& l)
+{
+    const bool horizontal = p1.y() == p2.y();
+    const double posicao = horizontal ? p1.y() : p1.x();
     auto* linha = new QCPItemStraightLine(figura_->grafico());
     linha->setClipAxisRect(rect_);
     linha->setLayer(QStringLiteral("main"));
@@ -394,9 +382,9 @@ QCPAbstractItem* Eixos::axvline(double x, const Linha& l)
         p->setAxisRect(rect_);
         p->setAxes(eixoX(), eixoY());
     }
-    linha->point1->setCoords(x, 0);
-    linha->point2->setCoords(x, 1);
-    linha->setVisible(finito(x));
+    linha->point1->setCoords(p1);
+    linha->point2->setCoords(p2);
+    linha->setVisible(finito(posicao));
     const QColor c = l.cor.isEmpty() ? proximaCor() : cor(l.cor);
     QPen pen(c, l.largura * figura_->px(1.0));
     const Qt::PenStyle e = padraoTraco(l.estilo.isEmpty() ? QStringLiteral("-") : l.estilo, pen);
@@ -404,8 +392,9 @@ QCPAbstractItem* Eixos::axvline(double x, const Linha& l)
         pen.setStyle(e);
     linha->setPen(pen);
     if (l.contaEscala)
-        incluirX(x);
-    registros_.push_back({QStringLiteral("axvline"), {QPointF(x, NAN)}, c, c, {}, l.estilo, {}, l.largura});
+        horizontal ? incluirY(posicao) : incluirX(posicao);
+    const QPointF registrado = horizontal ? QPointF(NAN, posicao) : QPointF(posicao, NAN);
+    registros_.push_back({tipo, {registrado}, c, c, {}, l.estilo, {}, l.largura});
     figura_->desenhar();
     return linha;
 }

@@ -167,6 +167,7 @@ private:
     void incluir(const std::vector<QPointF>& pts);
     void incluirX(double x);
     void incluirY(double y);
+    QCPAbstractItem* retaInfinita(const QString& tipo, QPointF p1, QPointF p2, const Linha& l);
     void aplicarAspecto();
     Patch* novoPatch(const QString& tipo, std::vector<std::vector<QPointF>> contornos, const Preenchimento& p);
     QColor proximaCor();
