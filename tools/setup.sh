@@ -8,7 +8,7 @@ cd "$(dirname "$0")/.."
 PACOTES=(
   cmake ninja-build g++ pkg-config
   clang libclang-rt-14-dev llvm
-  qt6-base-dev libqcustomplot-dev libfmt-dev libgtest-dev libgmock-dev libbenchmark-dev
+  qt6-base-dev qt6-svg-dev qt6-pdf-dev libqcustomplot-dev libfmt-dev libgtest-dev libgmock-dev libbenchmark-dev
   libeigen3-dev libboost-dev
   fonts-liberation fonts-dseg fonts-dejavu-core
   locales xvfb xauth imagemagick x11-apps xdotool

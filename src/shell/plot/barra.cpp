@@ -1,6 +1,8 @@
 #include "shell/plot/barra.hpp"
 
 #include "shell/plot/figura.hpp"
+#include "shell/plot/navegacao.hpp"
+#include "shell/plot/salvamento.hpp"
 
 #include <QAction>
 #include <cstdio>
@@ -8,10 +10,10 @@
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
 #include <QFileDialog>
-#include <QFileInfo>
 #include <QFormLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <qcustomplot.h>
 
 namespace plot {
@@ -36,6 +38,26 @@ bool& listaReduzida()
     static bool reduzida = false;
     return reduzida;
 }
+
+// Drawn for this program, one per tool, in resources/icones (built in).
+QIcon icone(Ferramenta f)
+{
+    const char* arquivo = "";
+    switch (f) {
+    case Ferramenta::Home: arquivo = "home"; break;
+    case Ferramenta::Back: arquivo = "back"; break;
+    case Ferramenta::Forward: arquivo = "forward"; break;
+    case Ferramenta::Pan: arquivo = "move"; break;
+    case Ferramenta::Zoom: arquivo = "zoom_to_rect"; break;
+    case Ferramenta::Subplots: arquivo = "subplots"; break;
+    case Ferramenta::Save: arquivo = "filesave"; break;
+    }
+    return QIcon(QStringLiteral(":/icones/%1.svg").arg(QLatin1String(arquivo)));
+}
+
+// The tools' icons at their full size, and smaller where the toolbar is too low
+// for them (a toolbar hides what does not fit behind an extension button).
+constexpr int kIcone = 24;
 
 }  // namespace
 
@@ -87,13 +109,14 @@ BarraNavegacao::BarraNavegacao(Figura* figura, QWidget* pai)
     setObjectName(QStringLiteral("barra_navegacao"));
     setMovable(false);
     setFloatable(false);
-    setToolButtonStyle(Qt::ToolButtonTextOnly);
+    setToolButtonStyle(Qt::ToolButtonIconOnly);
+    setIconSize(QSize(kIcone, kIcone));
     setAutoFillBackground(true);
     const bool separadores = !listaReduzida();
     for (Ferramenta f : ferramentas_) {
         if (separadores && (f == Ferramenta::Pan || f == Ferramenta::Subplots))
             addSeparator();
-        QAction* a = addAction(nome(f));
+        QAction* a = addAction(icone(f), nome(f));
         a->setToolTip(dica(f));
         a->setObjectName(nome(f));
         acoes_.push_back(a);
@@ -113,20 +136,32 @@ BarraNavegacao::BarraNavegacao(Figura* figura, QWidget* pai)
         case Ferramenta::Save: connect(a, &QAction::triggered, this, [this] { salvar(); }); break;
         }
     }
+    auto* mola = new QWidget(this);
+    mola->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    addWidget(mola);
+    coordenadas_ = new QLabel(this);
+    coordenadas_->setObjectName(QStringLiteral("coordenadas"));
+    coordenadas_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    addWidget(coordenadas_);
     if (figura_) {
-        QCustomPlot* g = figura_->grafico();
-        // A finished pan or zoom is a new view in the history.
-        connect(g, &QCustomPlot::mousePress, this, [this] {
+        navegacao_ = new Navegacao(figura_, this);
+        connect(navegacao_, &Navegacao::comecou, this, [this] {
             if (historico_.empty())
                 guardarVista();
         });
-        connect(g, &QCustomPlot::mouseRelease, this, [this] {
-            QAction* p = acao(Ferramenta::Pan);
-            QAction* z = acao(Ferramenta::Zoom);
-            if ((p && p->isChecked()) || (z && z->isChecked()))
-                guardarVista();
-        });
+        connect(navegacao_, &Navegacao::navegou, this, [this] { guardarVista(); });
+        connect(navegacao_, &Navegacao::ponteiro, coordenadas_, &QLabel::setText);
     }
+}
+
+QString BarraNavegacao::coordenadas() const { return coordenadas_->text(); }
+
+void BarraNavegacao::resizeEvent(QResizeEvent* e)
+{
+    const int lado = std::clamp(e->size().height() - 10, 12, kIcone);
+    if (iconSize().height() != lado)
+        setIconSize(QSize(lado, lado));
+    QToolBar::resizeEvent(e);
 }
 
 QAction* BarraNavegacao::acao(Ferramenta f) const
@@ -146,6 +181,9 @@ void BarraNavegacao::guardarVista()
         v.x.push_back(e->xlim());
         v.y.push_back(e->ylim());
     }
+    // From the first recorded view on, the panels keep what navigation shows.
+    for (Eixos* e : figura_->paineis())
+        e->setVistaNavegada(true);
     if (posicao_ >= 0 && posicao_ < static_cast<int>(historico_.size())) {
         const Vista& atual = historico_[posicao_];
         if (atual.x == v.x && atual.y == v.y)
@@ -154,8 +192,6 @@ void BarraNavegacao::guardarVista()
     historico_.resize(posicao_ + 1);
     historico_.push_back(v);
     posicao_ = static_cast<int>(historico_.size()) - 1;
-    for (Eixos* e : figura_->paineis())
-        e->setVistaNavegada(true);
 }
 
 void BarraNavegacao::aplicarVista(int i)
@@ -174,12 +210,13 @@ void BarraNavegacao::aplicarVista(int i)
 
 void BarraNavegacao::home()
 {
-    if (!figura_)
+    if (!figura_ || historico_.empty())
         return;
-    for (Eixos* e : figura_->paineis())
-        e->setVistaNavegada(false);
-    figura_->grafico()->replot();
-    guardarVista();
+    // The first view becomes the newest step, so Back returns to the navigated one.
+    const Vista primeira = historico_.front();
+    historico_.resize(posicao_ + 1);
+    historico_.push_back(primeira);
+    aplicarVista(static_cast<int>(historico_.size()) - 1);
 }
 
 void BarraNavegacao::voltar() { aplicarVista(posicao_ - 1); }
@@ -187,26 +224,28 @@ void BarraNavegacao::avancar() { aplicarVista(posicao_ + 1); }
 
 void BarraNavegacao::pan(bool ligado)
 {
-    if (!figura_)
+    if (!navegacao_)
         return;
-    QCustomPlot* g = figura_->grafico();
     if (ligado) {
         if (QAction* z = acao(Ferramenta::Zoom))
             z->setChecked(false);
-        g->setSelectionRectMode(QCP::srmNone);
+        navegacao_->setModo(Navegacao::Modo::Pan);
+    } else if (navegacao_->modo() == Navegacao::Modo::Pan) {
+        navegacao_->setModo(Navegacao::Modo::Nenhum);
     }
-    g->setInteraction(QCP::iRangeDrag, ligado);
 }
 
 void BarraNavegacao::zoom(bool ligado)
 {
-    if (!figura_)
+    if (!navegacao_)
         return;
-    QCustomPlot* g = figura_->grafico();
-    if (ligado)
+    if (ligado) {
         if (QAction* p = acao(Ferramenta::Pan))
             p->setChecked(false);
-    g->setSelectionRectMode(ligado ? QCP::srmZoom : QCP::srmNone);
+        navegacao_->setModo(Navegacao::Modo::Zoom);
+    } else if (navegacao_->modo() == Navegacao::Modo::Zoom) {
+        navegacao_->setModo(Navegacao::Modo::Nenhum);
+    }
 }
 
 QWidget* BarraNavegacao::configurarSubplots()
@@ -263,22 +302,14 @@ void BarraNavegacao::salvar()
     auto* d = new QFileDialog(this, QStringLiteral("Save the figure"));
     d->setAttribute(Qt::WA_DeleteOnClose);
     d->setAcceptMode(QFileDialog::AcceptSave);
-    const QStringList filtros = {QStringLiteral("Portable Network Graphics (*.png)"),
-                                 QStringLiteral("Portable Document Format (*.pdf)"),
-                                 QStringLiteral("Joint Photographic Experts Group (*.jpg *.jpeg)")};
+    const QStringList filtros = filtrosDeFormato();
     d->setNameFilters(filtros);
     d->selectFile(QStringLiteral("Figure_1.png"));
     QPointer<Figura> fig = figura_;
-    connect(d, &QFileDialog::fileSelected, this, [fig, d, filtros](const QString& arquivo) {
+    connect(d, &QFileDialog::fileSelected, this, [fig, d](const QString& arquivo) {
         if (!fig)
             return;
-        QString caminho = arquivo;
-        const QString sufixo = QFileInfo(caminho).suffix().toLower();
-        if (sufixo != QLatin1String("png") && sufixo != QLatin1String("pdf") && sufixo != QLatin1String("jpg")
-            && sufixo != QLatin1String("jpeg")) {
-            const int i = filtros.indexOf(d->selectedNameFilter());
-            caminho += i == 1 ? QStringLiteral(".pdf") : i == 2 ? QStringLiteral(".jpg") : QStringLiteral(".png");
-        }
+        const QString caminho = caminhoComFormato(arquivo, d->selectedNameFilter());
         if (!fig->salvar(caminho))
             std::fprintf(stderr, "plot: não foi possível salvar %s\n", caminho.toLocal8Bit().constData());
     });

@@ -6,15 +6,21 @@
 // Its tools come from a process-wide list read when the toolbar is built: by default
 // Home, Back, Forward, Pan, Zoom, Subplots, Save. usarSubplotsESalvar() switches the
 // list for good to exactly "Subplots" and "Save"; toolbars built earlier keep theirs.
+// Each tool shows its icon; its name stays the action's text and accessible name,
+// its description the tooltip. At the right end the data coordinates under the pointer ("x=… y=…").
+// History: the view before the first pan or zoom, then one step per finished pan or
+// zoom; Home goes back to that first view as a new step.
 #include <QPointer>
 #include <QToolBar>
 #include <vector>
 
 class QLabel;
+class QResizeEvent;
 
 namespace plot {
 
 class Figura;
+class Navegacao;
 
 enum class Ferramenta { Home, Back, Forward, Pan, Zoom, Subplots, Save };
 
@@ -40,7 +46,11 @@ public:
     void pan(bool ligado);
     void zoom(bool ligado);
     QWidget* configurarSubplots();  // the (non-modal) margins dialog
-    void salvar();                  // file dialog, then PNG/PDF/JPEG
+    void salvar();                  // file dialog, then PNG, JPEG, PDF or SVG
+    QString coordenadas() const;    // the text now shown at the right end
+
+protected:
+    void resizeEvent(QResizeEvent* e) override;
 
 private:
     void guardarVista();
@@ -53,6 +63,7 @@ private:
     std::vector<Vista> historico_;
     int posicao_ = -1;
     QLabel* coordenadas_ = nullptr;
+    Navegacao* navegacao_ = nullptr;
 };
 
 }  // namespace plot

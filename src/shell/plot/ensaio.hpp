@@ -5,6 +5,10 @@
 //   plot::Figura* fig = plot::ensaio::figuraVisivel(canvas);
 //   auto c = plot::ensaio::ler(*fig);   c.paineis[0].registros, c.paineis[0].xlim ...
 //   plot::ensaio::fecharJanelas();  plot::ensaio::redefinirFerramentas();
+//   plot::ensaio::clicar(*barra, plot::Ferramenta::Zoom);
+//   plot::ensaio::arrastar(*fig, {100, 100}, {300, 250});
+//   QString erro = plot::ensaio::percorrerNavegacao(*barra);   // "" when it all holds
+#include "shell/plot/barra.hpp"
 #include "shell/plot/figura.hpp"
 
 #include <QList>
@@ -37,5 +41,16 @@ Figura* figuraVisivel(QWidget* canvas);
 void redefinirFerramentas();
 // Renders the figure offscreen at its requested size.
 QImage imagem(Figura& figura);
+
+// Clicks the toolbar's button of the tool.
+void clicar(BarraNavegacao& barra, Ferramenta ferramenta);
+// Presses at `de`, moves in steps to `para` and releases there (pixels of the
+// figure), holding the modifiers; the figure is drawn afterwards.
+void arrastar(Figura& figura, QPoint de, QPoint para, Qt::MouseButton botao = Qt::LeftButton,
+              Qt::KeyboardModifiers modificadores = {});
+// The navigation round of a shown figure with the full toolbar, on its first panel:
+// zoom, Back, Forward, Home, zoom again (it holds), then pan, zoom, Back, Back.
+// Returns "" when every step shows the view it should, else the first wrong step.
+QString percorrerNavegacao(BarraNavegacao& barra);
 
 }  // namespace plot::ensaio

@@ -2,9 +2,9 @@
 
 #include "shell/plot/cores.hpp"
 #include "shell/plot/patch.hpp"
+#include "shell/plot/salvamento.hpp"
 #include "shell/numeros/texto.hpp"
 
-#include <QFileInfo>
 #include <QRegularExpression>
 #include <QVBoxLayout>
 #include <qcustomplot.h>
@@ -917,14 +917,7 @@ bool Figura::salvar(const QString& caminho)
     const QRect antigo = plot_->viewport();
     plot_->setViewport(QRect(QPoint(), s));
     organizar();
-    const QString sufixo = QFileInfo(caminho).suffix().toLower();
-    bool ok = false;
-    if (sufixo == QLatin1String("pdf"))
-        ok = plot_->savePdf(caminho, s.width(), s.height());
-    else if (sufixo == QLatin1String("jpg") || sufixo == QLatin1String("jpeg"))
-        ok = plot_->saveJpg(caminho, s.width(), s.height(), 1.0, 95);
-    else
-        ok = plot_->savePng(caminho, s.width(), s.height(), 1.0);
+    const bool ok = escreverFigura(*plot_, s, dpi_, caminho);
     plot_->setViewport(antigo);
     organizar();
     return ok;

@@ -215,7 +215,7 @@ public:
     QCustomPlot* grafico() const { return plot_; }
     // Repaints at the next turn of the event loop; every drawing call asks for it.
     void desenhar();
-    // Writes PNG, PDF or JPEG by the file's suffix.
+    // Writes PNG, JPEG, PDF or SVG by the file's suffix; false for any other suffix.
     bool salvar(const QString& caminho);
 
 signals:

@@ -4,7 +4,7 @@
 //   plot::retirar(mohrep);                                   // old figure off, if any
 //   mohrep = new plot::Figura(10, 7, 100, Canvas1);
 //   ... draw ...
-//   plot::barraEm(Canvas1, mohrep, {.relwidth = 1, .relheight = 0.09});  // newest on top
+//   plot::barraEm(Canvas1, mohrep, {.relwidth = 1, .relheight = 0.09});  // replaces the old one
 //   plot::empacotar(Canvas1, mohrep);                        // top centre, shrunk to fit
 //
 // or plot::colocar(canvas, fig, {...}) for a relative place.
@@ -28,7 +28,8 @@ void empacotar(QWidget* canvas, Figura* figura);
 // Places the figure relatively over the canvas.
 void colocar(QWidget* canvas, Figura* figura, const widgets::Colocacao& c);
 // A new navigation toolbar for the figure, child of the canvas, placed at c, above
-// everything already in the canvas (the figure placed later goes under it).
+// everything already in the canvas (the figure placed later goes under it). It
+// replaces the canvas's earlier toolbars and is destroyed with its figure.
 BarraNavegacao* barraEm(QWidget* canvas, Figura* figura, const widgets::Colocacao& c);
 
 }  // namespace plot

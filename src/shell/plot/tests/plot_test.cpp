@@ -7,12 +7,20 @@
 #include "shell/plot/hospedeiro.hpp"
 #include "shell/plot/janela.hpp"
 #include "shell/plot/patch.hpp"
+#include "shell/plot/salvamento.hpp"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDoubleSpinBox>
+#include <QLabel>
+#include <QPdfDocument>
+#include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QFrame>
 #include <QTest>
+#include <QToolButton>
+#include <QWidgetAction>
+#include <QXmlStreamReader>
 #include <qcustomplot.h>
 
 #include <cmath>
@@ -385,26 +393,86 @@ private slots:
         QVERIFY2(g.red() > 150, qPrintable(g.name()));
     }
 
+    // Each format is read back: pixels for the images, inches for the PDF page (the
+    // default figure is 6.4 x 4.8 in = 460.8 x 345.6 pt), the root element for SVG.
     void salvarFormatos_data()
     {
         QTest::addColumn<QString>("nome");
-        QTest::addColumn<QByteArray>("assinatura");
-        QTest::newRow("png") << "f.png" << QByteArray("\x89PNG");
-        QTest::newRow("pdf") << "f.pdf" << QByteArray("%PDF");
-        QTest::newRow("jpeg") << "f.jpg" << QByteArray("\xff\xd8");
+        QTest::newRow("png") << "f.png";
+        QTest::newRow("jpg") << "f.jpg";
+        QTest::newRow("jpeg maiúsculo") << "f.JPEG";
+        QTest::newRow("pdf") << "f.pdf";
+        QTest::newRow("svg") << "fig5.svg";
     }
-
     void salvarFormatos()
     {
         QFETCH(QString, nome);
-        QFETCH(QByteArray, assinatura);
         QTemporaryDir dir;
         Figura fig;
         fig.eixos().plot({0, 1}, {1, 0});
-        QVERIFY(fig.salvar(dir.filePath(nome)));
-        QFile f(dir.filePath(nome));
-        QVERIFY(f.open(QIODevice::ReadOnly));
-        QVERIFY(f.read(assinatura.size()) == assinatura);
+        const QString arquivo = dir.filePath(nome);
+        QVERIFY(fig.salvar(arquivo));
+        const QString sufixo = QFileInfo(nome).suffix().toLower();
+        if (sufixo == QLatin1String("pdf")) {
+            QPdfDocument pdf;
+            QCOMPARE(pdf.load(arquivo), QPdfDocument::Error::None);
+            QCOMPARE(pdf.pageCount(), 1);
+            const QSizeF pagina = pdf.pagePointSize(0);
+            // Qt writes the page box in whole points.
+            QVERIFY2(std::abs(pagina.width() - 460.8) <= 0.5 && std::abs(pagina.height() - 345.6) <= 0.5,
+                     qPrintable(QStringLiteral("%1 x %2").arg(pagina.width()).arg(pagina.height())));
+        } else if (sufixo == QLatin1String("svg")) {
+            QFile f(arquivo);
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            QXmlStreamReader xml(&f);
+            xml.readNextStartElement();
+            QCOMPARE(xml.name().toString(), QStringLiteral("svg"));
+            QCOMPARE(xml.attributes().value(QStringLiteral("viewBox")).toString(), QStringLiteral("0 0 640 480"));
+            QSvgRenderer svg(arquivo);
+            QVERIFY(svg.isValid());
+            QVERIFY(!QFile::exists(arquivo + QStringLiteral(".png")));
+        } else {
+            const QImage img(arquivo);
+            QCOMPARE(img.size(), QSize(640, 480));
+            // The drawing is there: the frame and the line darken hundreds of pixels.
+            int escuros = 0;
+            for (int y = 0; y < img.height(); ++y)
+                for (int x = 0; x < img.width(); ++x)
+                    escuros += img.pixelColor(x, y).lightness() < 128;
+            QVERIFY(escuros > 500);
+        }
+    }
+
+    void salvarSufixoDesconhecidoFalha()
+    {
+        QTemporaryDir dir;
+        Figura fig;
+        QVERIFY(!fig.salvar(dir.filePath(QStringLiteral("f.bmp"))));
+        QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("f.bmp"))));
+    }
+
+    // The suffix typed wins; without a known one the selected filter's is added.
+    void formatoPeloSufixoOuFiltro_data()
+    {
+        const QStringList f = filtrosDeFormato();
+        QCOMPARE(f.size(), 4);
+        QTest::addColumn<QString>("arquivo");
+        QTest::addColumn<QString>("filtro");
+        QTest::addColumn<QString>("esperado");
+        QTest::newRow("svg com filtro png") << "/t/fig5.svg" << f[0] << "/t/fig5.svg";
+        QTest::newRow("pdf com filtro svg") << "/t/a.PDF" << f[3] << "/t/a.PDF";
+        QTest::newRow("jpeg com filtro png") << "/t/a.jpeg" << f[0] << "/t/a.jpeg";
+        QTest::newRow("sem sufixo, filtro svg") << "/t/fig5" << f[3] << "/t/fig5.svg";
+        QTest::newRow("sem sufixo, filtro jpeg") << "/t/fig5" << f[1] << "/t/fig5.jpg";
+        QTest::newRow("sufixo desconhecido, filtro pdf") << "/t/fig.5" << f[2] << "/t/fig.5.pdf";
+        QTest::newRow("filtro desconhecido") << "/t/fig" << "*" << "/t/fig.png";
+    }
+    void formatoPeloSufixoOuFiltro()
+    {
+        QFETCH(QString, arquivo);
+        QFETCH(QString, filtro);
+        QFETCH(QString, esperado);
+        QCOMPARE(caminhoComFormato(arquivo, filtro), esperado);
     }
 
     // ---- toolbar -----------------------------------------------------------------
@@ -422,6 +490,8 @@ private slots:
         QVERIFY(depois->ferramentas() == std::vector<Ferramenta>({Ferramenta::Subplots, Ferramenta::Save}));
         QStringList textos, dicas;
         for (QAction* a : depois->actions()) {
+            if (qobject_cast<QWidgetAction*>(a))
+                continue;  // the coordinates at the right end
             QVERIFY(!a->isSeparator());
             textos << a->text();
             dicas << a->toolTip();
@@ -453,30 +523,211 @@ private slots:
         d->close();
     }
 
-    void navegacaoHomeBackForward()
+    // A plot window drawn from data, shown, with its full toolbar.
+    static JanelaGrafico* janelaDeTeste()
+    {
+        auto j = JanelaGrafico::criar();
+        j->figura().eixos().plot({0, 10}, {0, 10});
+        JanelaGrafico* aberta = JanelaGrafico::mostrar(std::move(j));
+        if (!QTest::qWaitForWindowExposed(aberta))
+            return nullptr;
+        aberta->figura().grafico()->replot(QCustomPlot::rpImmediateRefresh);
+        return aberta;
+    }
+
+    void navegacaoPorZoomPanEHistorico()
+    {
+        JanelaGrafico* j = janelaDeTeste();
+        QVERIFY(j);
+        const QString erro = ensaio::percorrerNavegacao(*j->barra());
+        QVERIFY2(erro.isEmpty(), qPrintable(erro));
+    }
+
+    // Right-button pan scales about the press point (right/up zooms in tenfold per
+    // axes width/height); x or y keeps the other axis; Ctrl scales both alike.
+    void panComBotaoDireito_data()
+    {
+        QTest::addColumn<int>("tecla");
+        QTest::addColumn<bool>("ctrl");
+        QTest::addColumn<double>("fatorX");
+        QTest::addColumn<double>("fatorY");
+        // The drag goes right by half the width and down by a quarter of the height.
+        QTest::newRow("livre") << 0 << false << std::pow(10.0, -0.5) << std::pow(10.0, 0.25);
+        QTest::newRow("x") << int(Qt::Key_X) << false << std::pow(10.0, -0.5) << 1.0;
+        QTest::newRow("y") << int(Qt::Key_Y) << false << 1.0 << std::pow(10.0, 0.25);
+        QTest::newRow("ctrl") << 0 << true << std::pow(10.0, -0.5) << std::pow(10.0, -0.5);
+    }
+    void panComBotaoDireito()
+    {
+        QFETCH(int, tecla);
+        QFETCH(bool, ctrl);
+        QFETCH(double, fatorX);
+        QFETCH(double, fatorY);
+        JanelaGrafico* j = janelaDeTeste();
+        QVERIFY(j);
+        Figura& fig = j->figura();
+        Eixos& e = fig.eixos();
+        const QRect r = e.retanguloEixos()->rect();
+        const auto x0 = e.xlim(), y0 = e.ylim();
+        const QPoint de(r.left() + r.width() / 4, r.top() + r.height() / 2);
+        const double cx = e.eixoX()->pixelToCoord(de.x()), cy = e.eixoY()->pixelToCoord(de.y());
+        ensaio::clicar(*j->barra(), Ferramenta::Pan);
+        if (tecla)
+            QTest::keyPress(fig.grafico(), Qt::Key(tecla));
+        ensaio::arrastar(fig, de, de + QPoint(r.width() / 2, r.height() / 4), Qt::RightButton,
+                         ctrl ? Qt::ControlModifier : Qt::NoModifier);
+        if (tecla)
+            QTest::keyRelease(fig.grafico(), Qt::Key(tecla));
+        const double tol = 0.02;  // whole pixels of the drag
+        QVERIFY(perto(e.xlim().first, cx + fatorX * (x0.first - cx), tol));
+        QVERIFY(perto(e.xlim().second, cx + fatorX * (x0.second - cx), tol));
+        QVERIFY(perto(e.ylim().first, cy + fatorY * (y0.first - cy), tol));
+        QVERIFY(perto(e.ylim().second, cy + fatorY * (y0.second - cy), tol));
+        // One finished drag, one step: Back is the view before it.
+        ensaio::clicar(*j->barra(), Ferramenta::Back);
+        QCOMPARE(e.xlim(), x0);
+        QCOMPARE(e.ylim(), y0);
+    }
+
+    // Left-button pan moves the view with the pointer; held keys restrict it the same way.
+    void panEZoomComTeclaDeEixo_data()
+    {
+        QTest::addColumn<int>("ferramenta");
+        QTest::addColumn<int>("tecla");
+        QTest::addColumn<bool>("mudaX");
+        QTest::addColumn<bool>("mudaY");
+        QTest::newRow("pan") << int(Ferramenta::Pan) << 0 << true << true;
+        QTest::newRow("pan x") << int(Ferramenta::Pan) << int(Qt::Key_X) << true << false;
+        QTest::newRow("pan y") << int(Ferramenta::Pan) << int(Qt::Key_Y) << false << true;
+        QTest::newRow("zoom") << int(Ferramenta::Zoom) << 0 << true << true;
+        QTest::newRow("zoom x") << int(Ferramenta::Zoom) << int(Qt::Key_X) << true << false;
+        QTest::newRow("zoom y") << int(Ferramenta::Zoom) << int(Qt::Key_Y) << false << true;
+    }
+    void panEZoomComTeclaDeEixo()
+    {
+        QFETCH(int, ferramenta);
+        QFETCH(int, tecla);
+        QFETCH(bool, mudaX);
+        QFETCH(bool, mudaY);
+        JanelaGrafico* j = janelaDeTeste();
+        QVERIFY(j);
+        Figura& fig = j->figura();
+        Eixos& e = fig.eixos();
+        const QRect r = e.retanguloEixos()->rect();
+        const auto x0 = e.xlim(), y0 = e.ylim();
+        ensaio::clicar(*j->barra(), Ferramenta(ferramenta));
+        if (tecla)
+            QTest::keyPress(fig.grafico(), Qt::Key(tecla));
+        const QPoint de = r.center() - QPoint(r.width() / 4, r.height() / 4);
+        ensaio::arrastar(fig, de, r.center());
+        if (tecla)
+            QTest::keyRelease(fig.grafico(), Qt::Key(tecla));
+        QCOMPARE(e.xlim() != x0, mudaX);
+        QCOMPARE(e.ylim() != y0, mudaY);
+        if (ferramenta == int(Ferramenta::Pan) && mudaX) {
+            // The data under the pointer follows it: a quarter width to the right.
+            const double passo = (x0.second - x0.first) / r.width() * (r.width() / 4);
+            QVERIFY(perto(e.xlim().first, x0.first - passo, 1e-6));
+        }
+        if (ferramenta == int(Ferramenta::Zoom) && mudaX)
+            QVERIFY(e.xlim().first > x0.first && e.xlim().second < x0.second);
+    }
+
+    // A click or a drag of a few pixels is no zoom and no history step.
+    void cliqueNaoAmplia()
+    {
+        JanelaGrafico* j = janelaDeTeste();
+        QVERIFY(j);
+        Figura& fig = j->figura();
+        Eixos& e = fig.eixos();
+        const auto x0 = e.xlim(), y0 = e.ylim();
+        ensaio::clicar(*j->barra(), Ferramenta::Zoom);
+        const QPoint c = e.retanguloEixos()->rect().center();
+        ensaio::arrastar(fig, c, c + QPoint(3, 40));
+        QCOMPARE(e.xlim(), x0);
+        QCOMPARE(e.ylim(), y0);
+        ensaio::clicar(*j->barra(), Ferramenta::Back);
+        QCOMPARE(e.xlim(), x0);
+    }
+
+    // The data coordinates under the pointer, with as many decimals as a pixel resolves.
+    void coordenadasDoPonteiro()
+    {
+        auto j = JanelaGrafico::criar();
+        j->figura().eixos().plot({-2, 2}, {-1, 1});
+        j->figura().eixos().limitesX(-2, 2);
+        j->figura().eixos().limitesY(-1, 1);
+        JanelaGrafico* aberta = JanelaGrafico::mostrar(std::move(j));
+        QVERIFY(QTest::qWaitForWindowExposed(aberta));
+        Figura& fig = aberta->figura();
+        fig.grafico()->replot(QCustomPlot::rpImmediateRefresh);
+        const QRect r = fig.eixos().retanguloEixos()->rect();
+        auto mover = [&](QPoint p) {
+            QMouseEvent e(QEvent::MouseMove, p, fig.grafico()->mapToGlobal(p), Qt::NoButton, Qt::NoButton, {});
+            QApplication::sendEvent(fig.grafico(), &e);
+        };
+        // A pixel is about 0.008 wide and 0.006 high here: three decimals.
+        mover({r.left(), r.bottom()});
+        QCOMPARE(aberta->barra()->coordenadas(), QStringLiteral("x=−2.000 y=−1.000"));
+        // Outside the axes, and after the pointer leaves, nothing.
+        mover({2, 2});
+        QCOMPARE(aberta->barra()->coordenadas(), QString());
+        mover(r.center());
+        QEvent sair(QEvent::Leave);
+        QApplication::sendEvent(fig.grafico(), &sair);
+        QCOMPARE(aberta->barra()->coordenadas(), QString());
+        // The reduced toolbar shows them too.
+        BarraNavegacao::usarSubplotsESalvar();
+        BarraNavegacao reduzida(&fig);
+        mover(r.center());
+        QVERIFY(reduzida.coordenadas().startsWith(QStringLiteral("x=")));
+    }
+
+    // Icons only; the name stays the button's text and accessible name; the drawings
+    // are vectors, rendered afresh (not scaled up) at twice the pixels.
+    void iconesDasFerramentas()
     {
         Figura fig;
-        fig.eixos().plot({0, 10}, {0, 10});
         BarraNavegacao barra(&fig);
-        ensaio::ler(fig);
-        const auto inicial = fig.eixos().xlim();
-        // A pan is simulated by moving the range and releasing the mouse in pan mode.
-        barra.acao(Ferramenta::Pan)->setChecked(true);
-        QVERIFY(fig.grafico()->interactions().testFlag(QCP::iRangeDrag));
-        emit fig.grafico()->mousePress(nullptr);
-        fig.eixos().eixoX()->setRange(5, 15);
-        emit fig.grafico()->mouseRelease(nullptr);
-        ensaio::ler(fig);
-        QCOMPARE(fig.eixos().xlim(), std::make_pair(5.0, 15.0));  // the panned view stays on replot
-        barra.voltar();
-        QCOMPARE(fig.eixos().xlim(), inicial);
-        barra.avancar();
-        QCOMPARE(fig.eixos().xlim(), std::make_pair(5.0, 15.0));
-        barra.home();
-        QCOMPARE(fig.eixos().xlim(), inicial);
-        barra.acao(Ferramenta::Zoom)->setChecked(true);
-        QVERIFY(!barra.acao(Ferramenta::Pan)->isChecked());
-        QCOMPARE(fig.grafico()->selectionRectMode(), QCP::srmZoom);
+        QCOMPARE(barra.toolButtonStyle(), Qt::ToolButtonIconOnly);
+        for (Ferramenta f : barra.ferramentas()) {
+            QAction* a = barra.acao(f);
+            QVERIFY(!a->icon().isNull());
+            auto* botao = qobject_cast<QToolButton*>(barra.widgetForAction(a));
+            QVERIFY(botao);
+            QAccessibleInterface* acesso = QAccessible::queryAccessibleInterface(botao);
+            QVERIFY(acesso);
+            QCOMPARE(acesso->text(QAccessible::Name), BarraNavegacao::nome(f));
+            QCOMPARE(botao->toolTip(), BarraNavegacao::dica(f));
+            const QImage um = a->icon().pixmap(QSize(24, 24), 1.0).toImage();
+            const QImage dois = a->icon().pixmap(QSize(24, 24), 2.0).toImage();
+            QCOMPARE(um.size(), QSize(24, 24));
+            QCOMPARE(dois.size(), QSize(48, 48));
+            auto tinta = [](const QImage& img) {
+                int n = 0;
+                for (int y = 0; y < img.height(); ++y)
+                    for (int x = 0; x < img.width(); ++x)
+                        n += img.pixelColor(x, y).alpha() > 128;
+                return n;
+            };
+            QVERIFY2(tinta(um) > 20, qPrintable(BarraNavegacao::nome(f)));
+            QVERIFY(dois != um.scaled(48, 48));
+        }
+    }
+
+    // Only the newest toolbar of an embedded figure stays, and goes with its figure.
+    void barraVaiComSuaFigura()
+    {
+        QWidget canvas;
+        canvas.resize(800, 600);
+        QPointer<Figura> primeira = new Figura(10, 7, 100, &canvas);
+        QPointer<BarraNavegacao> b1 = barraEm(&canvas, primeira, {.relwidth = 1, .relheight = 0.09});
+        QPointer<Figura> segunda = new Figura(10, 7, 100, &canvas);
+        auto* b2 = barraEm(&canvas, segunda, {.relwidth = 1, .relheight = 0.09});
+        QVERIFY(!b1);
+        QCOMPARE(canvas.findChildren<BarraNavegacao*>(), QList<BarraNavegacao*>({b2}));
+        retirar(segunda);
+        QVERIFY(canvas.findChildren<BarraNavegacao*>().isEmpty());
     }
 
     // ---- plot windows ------------------------------------------------------------
@@ -633,18 +884,33 @@ private slots:
         canvas.show();
         QPointer<Figura> primeira = new Figura(10, 7, 100, &canvas);
         empacotar(&canvas, primeira);
-        auto* b1 = barraEm(&canvas, primeira, {.relwidth = 1, .relheight = 0.09});
+        barraEm(&canvas, primeira, {.relwidth = 1, .relheight = 0.09});
         retirar(primeira);
         QPointer<Figura> segunda = new Figura(10, 7, 100, &canvas);
         auto* b2 = barraEm(&canvas, segunda, {.relwidth = 1, .relheight = 0.09});
         empacotar(&canvas, segunda);
         QCOMPARE(b2->geometry(), QRect(0, 0, 800, 54));
-        QCOMPARE(b1->geometry(), b2->geometry());
-        // The newest toolbar lies over the older one and over its figure.
+        // The toolbar lies over its figure, every tool in view (none behind an
+        // extension button).
         QWidget* topo = canvas.childAt(400, 20);
         QVERIFY(topo == b2 || b2->isAncestorOf(topo));
-        b1->home();  // a toolbar whose figure is gone does nothing
+        for (Ferramenta f : b2->ferramentas())
+            QVERIFY(b2->widgetForAction(b2->acao(f))->isVisible());
         QCOMPARE(ensaio::figuraVisivel(&canvas), segunda.data());
+    }
+
+    // A toolbar lower than its icons shrinks them instead of hiding tools.
+    void barraBaixaMostraTodas()
+    {
+        QWidget canvas;
+        canvas.resize(700, 500);
+        canvas.show();
+        auto* fig = new Figura(7, 4.75, 100, &canvas);
+        auto* b = barraEm(&canvas, fig, {.relwidth = 1, .relheight = 0.05});
+        QVERIFY(QTest::qWaitForWindowExposed(&canvas));
+        QCOMPARE(b->height(), 25);
+        for (Ferramenta f : b->ferramentas())
+            QVERIFY(b->widgetForAction(b->acao(f))->isVisible());
     }
 
     // An embedded Mohr-like figure with its toolbar, a plot window and a two-panel
