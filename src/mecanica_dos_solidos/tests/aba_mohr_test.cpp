@@ -233,9 +233,9 @@ private slots:
         const auto conteudo = plot::ensaio::ler(*nova);
         const auto& r = conteudo.paineis.at(0).registros;
         QCOMPARE(r[2].pontos, (std::vector<QPointF>{{0.0005, -0.0004}, {0.0001, 0.0004}}));
-        // The older toolbar stays underneath the newer one.
+        // The older toolbar went with its figure: only the newer one is left.
         const auto bs = barras(cv);
-        QCOMPARE(bs.size(), 2);
+        QCOMPARE(bs.size(), 1);
         QCOMPARE(bs.last()->figura(), nova);
         QVERIFY(bs.last()->isVisible());
     }

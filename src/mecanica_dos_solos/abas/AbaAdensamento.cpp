@@ -5,7 +5,6 @@
 #include "mecanica_dos_solos/calculos/Adensamento.hpp"
 #include "shell/estilo.hpp"
 #include "shell/numeros/falha.hpp"
-#include "shell/plot/barra.hpp"
 #include "shell/plot/figura.hpp"
 #include "shell/plot/hospedeiro.hpp"
 #include "shell/widgets/botao.hpp"
@@ -321,9 +320,7 @@ void AbaAdensamento::mostrarCurva(double cv, double Hd, const a::Ponto& ponto, c
         outra->hide();
     campo = figura.release();
     plot::colocar(recalquecanvas, campo, relInteira(0, 0, 1, 0.875));
-    plot::BarraNavegacao* nova = plot::barraEm(recalquecanvas, campo, relInteira(0, 0.875, 1, 0.125));
-    delete barra_.data();
-    barra_ = nova;
+    plot::barraEm(recalquecanvas, campo, relInteira(0, 0.875, 1, 0.125));
 }
 
 }  // namespace mecanica_dos_solos

@@ -14,7 +14,6 @@ class QLabel;
 class QWidget;
 
 namespace plot {
-class BarraNavegacao;
 class Figura;
 }  // namespace plot
 
@@ -98,8 +97,6 @@ private:
     // the canvas showed; `campo` receives the figure, `outra` is the other button's.
     void mostrarCurva(double cv, double Hd, const adensamento::Ponto& ponto, const QString& corGrade,
                       QPointer<plot::Figura>& campo, QPointer<plot::Figura>& outra);
-
-    QPointer<plot::BarraNavegacao> barra_;
 };
 
 }  // namespace mecanica_dos_solos

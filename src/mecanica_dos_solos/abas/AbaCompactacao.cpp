@@ -4,7 +4,6 @@
 #include "mecanica_dos_solos/abas/Pecas.hpp"
 #include "shell/estilo.hpp"
 #include "shell/numeros/falha.hpp"
-#include "shell/plot/barra.hpp"
 #include "shell/plot/figura.hpp"
 #include "shell/plot/hospedeiro.hpp"
 #include "shell/widgets/botao.hpp"
@@ -151,9 +150,7 @@ void AbaCompactacao::calcular13()
 
         curvac = figura.release();
         plot::empacotar(Canvas5, curvac);
-        plot::BarraNavegacao* nova = plot::barraEm(Canvas5, curvac, rel(0, 0, 1, 0.05));
-        delete barra_.data();
-        barra_ = nova;
+        plot::barraEm(Canvas5, curvac, rel(0, 0, 1, 0.05));
 
         Label67->setText(QString::fromStdString(c::textoLeitura(v.w_opt)));
         Label39->setText(QString::fromStdString(c::textoLeitura(v.rho_max)));

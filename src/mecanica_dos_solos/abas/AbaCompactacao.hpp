@@ -13,7 +13,6 @@ class QLabel;
 class QWidget;
 
 namespace plot {
-class BarraNavegacao;
 class Figura;
 }  // namespace plot
 
@@ -54,11 +53,6 @@ public:
     // The embedded compaction figure; null before the first plot and after a
     // calculation that failed once the old figure was taken off.
     QPointer<plot::Figura> curvac;
-
-private:
-    // Only the newest toolbar can be seen (each lies over the older ones at the same
-    // place), so an older one is dropped when a new one comes.
-    QPointer<plot::BarraNavegacao> barra_;
 };
 
 }  // namespace mecanica_dos_solos

@@ -274,9 +274,8 @@ void AbaTensoesEfetivas::calcular14()
     numeros::executar("calcular14", [this] {
         const tensoes::Diagrama d = tensoes::calcular(lerPerfil());
 
-        // Only the newest figure and its toolbar are ever seen: the older ones go.
+        // Only the newest figure (and so its toolbar) is ever seen: the older one goes.
         plot::retirar(figura);
-        delete barra.data();
 
         auto* fig = new plot::Figura(10, 10, 100, Canvas6);
         fig->grade(2, {2, 3}, 0.15);
@@ -304,7 +303,7 @@ void AbaTensoesEfetivas::calcular14()
 
         // From the first diagram on, every toolbar of the program offers these two tools.
         plot::BarraNavegacao::usarSubplotsESalvar();
-        barra = plot::barraEm(Canvas6, fig, rel(0, 0.95, 1, 0.05));
+        plot::barraEm(Canvas6, fig, rel(0, 0.95, 1, 0.05));
         plot::empacotar(Canvas6, fig);
         figura = fig;
     });

@@ -16,7 +16,6 @@ class QLabel;
 class QWidget;
 
 namespace plot {
-class BarraNavegacao;
 class Figura;
 }  // namespace plot
 
@@ -99,7 +98,6 @@ public:
 
     // The figure of the latest "Plotar" and its toolbar; null before the first.
     QPointer<plot::Figura> figura;
-    QPointer<plot::BarraNavegacao> barra;
 
 private:
     void construirEntradas(QWidget* aba);

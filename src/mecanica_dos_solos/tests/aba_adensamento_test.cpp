@@ -240,6 +240,21 @@ private slots:
         QVERIFY(std::abs(barras[0]->geometry().top() - fig->geometry().bottom()) <= 2);
     }
 
+    // The toolbar under the curve zooms, pans and walks back and forth through the views.
+    void navegacaoNaCurvaDeRecalque()
+    {
+        preencher({{"recbC", "1"}, {"recbt", "1"}, {"recbH", "1"}});
+        pressionar("plotar1");
+        plot::Figura* fig = plot::ensaio::figuraVisivel(canvas());
+        QVERIFY(fig);
+        QVERIFY(QTest::qWaitForWindowExposed(fig->window()));
+        const auto barras = canvas()->findChildren<plot::BarraNavegacao*>();
+        QCOMPARE(barras.size(), 1);
+        QCOMPARE(barras[0]->figura(), fig);
+        const QString erro = plot::ensaio::percorrerNavegacao(*barras[0]);
+        QVERIFY2(erro.isEmpty(), qPrintable(erro));
+    }
+
     void plotarPorFatorCobreOAnterior()
     {
         preencher({{"recbC", "1"}, {"recbt", "1"}, {"recbH", "1"}, {"reccC", "0.5"}, {"reccT", "0.197"},

@@ -15,6 +15,7 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTest>
+#include <QWidgetAction>
 #include <qcustomplot.h>
 
 namespace {
@@ -379,6 +380,8 @@ private slots:
         QCOMPARE(barras[0]->figura(), figura());
         QStringList nomes, dicas;
         for (QAction* a : barras[0]->actions()) {
+            if (qobject_cast<QWidgetAction*>(a))
+                continue;  // the pointer coordinates at the right end
             QVERIFY(!a->isSeparator());
             nomes << a->text();
             dicas << a->toolTip();

@@ -69,10 +69,10 @@ void colocar(QWidget* canvas, Figura* figura, const widgets::Colocacao& c)
 BarraNavegacao* barraEm(QWidget* canvas, Figura* figura, const widgets::Colocacao& c)
 {
     // Only the newest figure's toolbar stays: older ones would lie hidden underneath.
+    // A toolbar whose figure was taken off stays in view until then.
     for (BarraNavegacao* velha : canvas->findChildren<BarraNavegacao*>(Qt::FindDirectChildrenOnly))
         delete velha;
     auto* barra = new BarraNavegacao(figura, canvas);
-    QObject::connect(figura, &QObject::destroyed, barra, [barra] { delete barra; });
     widgets::colocar(barra, c);
     barra->show();
     barra->raise();

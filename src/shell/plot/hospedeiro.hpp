@@ -29,7 +29,7 @@ void empacotar(QWidget* canvas, Figura* figura);
 void colocar(QWidget* canvas, Figura* figura, const widgets::Colocacao& c);
 // A new navigation toolbar for the figure, child of the canvas, placed at c, above
 // everything already in the canvas (the figure placed later goes under it). It
-// replaces the canvas's earlier toolbars and is destroyed with its figure.
+// replaces the canvas's earlier toolbars, which are destroyed.
 BarraNavegacao* barraEm(QWidget* canvas, Figura* figura, const widgets::Colocacao& c);
 
 }  // namespace plot

@@ -715,8 +715,9 @@ private slots:
         }
     }
 
-    // Only the newest toolbar of an embedded figure stays, and goes with its figure.
-    void barraVaiComSuaFigura()
+    // Only the newest toolbar of a canvas stays; a toolbar whose figure was taken off
+    // stays in view (a failed plot leaves the strip) and does nothing.
+    void soAUltimaBarraFica()
     {
         QWidget canvas;
         canvas.resize(800, 600);
@@ -727,7 +728,9 @@ private slots:
         QVERIFY(!b1);
         QCOMPARE(canvas.findChildren<BarraNavegacao*>(), QList<BarraNavegacao*>({b2}));
         retirar(segunda);
-        QVERIFY(canvas.findChildren<BarraNavegacao*>().isEmpty());
+        QCOMPARE(canvas.findChildren<BarraNavegacao*>(), QList<BarraNavegacao*>({b2}));
+        b2->home();
+        b2->voltar();
     }
 
     // ---- plot windows ------------------------------------------------------------

@@ -281,6 +281,18 @@ private slots:
         QCOMPARE(plot::ensaio::janelasAbertas().size(), 0);
     }
 
+    // The bisection window's toolbar zooms, pans and walks back and forth through the views.
+    void navegacaoNaJanelaDaBissecao()
+    {
+        Captura captura;
+        calcular(1, {"x**2 - 2", "0", "2", "20", "0.001"});
+        const auto janelas = plot::ensaio::janelasAbertas();
+        QCOMPARE(janelas.size(), 1);
+        QVERIFY(QTest::qWaitForWindowExposed(janelas.front()));
+        const QString erro = plot::ensaio::percorrerNavegacao(*janelas.front()->barra());
+        QVERIFY2(erro.isEmpty(), qPrintable(erro));
+    }
+
     void cadaCalculoAbreNovaJanela()
     {
         Captura captura;
