@@ -55,8 +55,7 @@ QIcon icone(Ferramenta f)
     return QIcon(QStringLiteral(":/icones/%1.svg").arg(QLatin1String(arquivo)));
 }
 
-// The tools' icons at their full size, and smaller where the toolbar is too low
-// for them (a toolbar hides what does not fit behind an extension button).
+// The icons' full size, in pixels.
 constexpr int kIcone = 24;
 
 }  // namespace
@@ -158,6 +157,8 @@ QString BarraNavegacao::coordenadas() const { return coordenadas_->text(); }
 
 void BarraNavegacao::resizeEvent(QResizeEvent* e)
 {
+    // Smaller icons where the toolbar is too low for them: a toolbar would hide the
+    // tools that do not fit behind an extension button.
     const int lado = std::clamp(e->size().height() - 10, 12, kIcone);
     if (iconSize().height() != lado)
         setIconSize(QSize(lado, lado));
