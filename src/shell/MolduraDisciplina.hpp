@@ -3,7 +3,9 @@
 // covering the root window, "Voltar" at its top left, and the notebook of pages.
 // Each discipline's Toplevel1 derives from it and adds its pages in order.
 #include <QFont>
+#include <QList>
 #include <QObject>
+#include <QPointer>
 
 class QPushButton;
 class QTabWidget;
@@ -25,7 +27,8 @@ public:
     // its pages: widgets created under an already visible parent would stay hidden.
     void mostrar();
 
-    // Destroys frame_principal with everything in it; the launcher shows again.
+    // Destroys frame_principal with everything in it; the launcher shows again and its
+    // buttons take the keyboard again.
     void voltar();
 
     QFont defaultFont;
@@ -33,6 +36,11 @@ public:
     QPushButton* botao_voltar = nullptr;
     QWidget* tela = nullptr;  // mechanics window only
     QTabWidget* TNotebook1 = nullptr;
+
+private:
+    void cobrirLauncher(QWidget* top);
+
+    QList<QPointer<QWidget>> cobertos_;  // launcher widgets disabled while covered
 };
 
 // Re-applies the root window's settings: geometry, title, background and icon.
