@@ -2,6 +2,8 @@
 // The frame every discipline window lays over the launcher: `frame_principal`
 // covering the root window, "Voltar" at its top left, and the notebook of pages.
 // Each discipline's Toplevel1 derives from it and adds its pages in order.
+// While the frame is up, the launcher's buttons under it take no focus and no key,
+// and Tab wraps from a page's last stop to the tab bar, never onto "Voltar".
 #include <QFont>
 #include <QList>
 #include <QObject>
