@@ -186,6 +186,16 @@ private slots:
         }
     }
 
+    // Forward Tab never lands on "Voltar", but Shift+Tab from the tab bar still does.
+    void voltarSoComShiftTab()
+    {
+        QWidget* moldura = abrirDisciplina(raiz, QStringLiteral("botao_cn"));
+        QTabWidget* notebook = notebookDe(moldura);
+        notebook->tabBar()->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(foco(), Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(nome(foco()), QStringLiteral("botao_voltar"));
+    }
+
     // While a discipline window covers the launcher its buttons take neither focus nor
     // keys; after "Voltar" they do again.
     void launcherCobertoNaoRecebeFoco()
