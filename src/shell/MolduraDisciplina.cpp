@@ -12,6 +12,34 @@
 
 namespace shell {
 
+namespace {
+
+// Tab from a page's last stop wraps round to the tab bar, never onto "Voltar": a Space
+// typed after the last field must not leave the discipline and lose what was typed.
+// "Voltar" stays reachable with Shift+Tab and the mouse.
+class FramePrincipal : public QWidget {
+public:
+    explicit FramePrincipal(QWidget* pai) : QWidget(pai) {}
+
+    QPushButton* voltar = nullptr;
+
+protected:
+    bool focusNextPrevChild(bool next) override
+    {
+        if (!next || !voltar)
+            return QWidget::focusNextPrevChild(next);
+        const Qt::FocusPolicy politica = voltar->focusPolicy();
+        voltar->setFocusPolicy(Qt::ClickFocus);
+        QWidget::focusNextPrevChild(next);
+        voltar->setFocusPolicy(politica);
+        // Handled even when no other stop took the focus: the Tab must not travel on
+        // to the root window, which would hand it to "Voltar".
+        return true;
+    }
+};
+
+}  // namespace
+
 void configurarJanelaRaiz(QWidget* raiz)
 {
     raiz->setWindowTitle(QStringLiteral("Quarvel"));
@@ -31,10 +59,12 @@ MolduraDisciplina::MolduraDisciplina(QWidget* top, DisposicaoNotebook disposicao
     defaultFont = QApplication::font();
     configurarJanelaRaiz(top);
 
-    frame_principal = new QWidget(top);
+    auto* frame = new FramePrincipal(top);
+    frame_principal = frame;
     frame_principal->setObjectName(QStringLiteral("frame_principal"));
     frame_principal->setAutoFillBackground(true);
     widgets::cobrir(frame_principal);
+    cobrirLauncher(top);
     setParent(frame_principal);  // the window object lives as long as its frame
 
     auto* layout = new QVBoxLayout(frame_principal);
@@ -44,6 +74,7 @@ MolduraDisciplina::MolduraDisciplina(QWidget* top, DisposicaoNotebook disposicao
     botao_voltar = new QPushButton(QStringLiteral("Voltar"), frame_principal);
     botao_voltar->setObjectName(QStringLiteral("botao_voltar"));
     layout->addWidget(botao_voltar, 0, Qt::AlignLeft | Qt::AlignTop);
+    frame->voltar = botao_voltar;
     QObject::connect(botao_voltar, &QPushButton::clicked, this, [this] { voltar(); });
 
     QWidget* paiNotebook = frame_principal;
@@ -70,6 +101,18 @@ MolduraDisciplina::MolduraDisciplina(QWidget* top, DisposicaoNotebook disposicao
     }
 }
 
+void MolduraDisciplina::cobrirLauncher(QWidget* top)
+{
+    // The launcher's buttons stay alive under the frame, but a covered button must
+    // neither take the focus nor answer a key: Tab and Space would open another
+    // discipline over this one. Frames still waiting for deletion are hidden already.
+    for (QWidget* w : top->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (w != frame_principal && !w->isWindow() && !w->isHidden() && w->isEnabled()) {
+            w->setEnabled(false);
+            cobertos_.append(w);
+        }
+}
+
 void MolduraDisciplina::mostrar()
 {
     frame_principal->show();
@@ -81,6 +124,10 @@ void MolduraDisciplina::voltar()
     // The button that calls this lives inside the frame: delete it once the click is done.
     frame_principal->hide();
     frame_principal->deleteLater();
+    for (const QPointer<QWidget>& w : cobertos_)
+        if (w)
+            w->setEnabled(true);
+    cobertos_.clear();
 }
 
 }  // namespace shell

@@ -2,8 +2,12 @@
 // The frame every discipline window lays over the launcher: `frame_principal`
 // covering the root window, "Voltar" at its top left, and the notebook of pages.
 // Each discipline's Toplevel1 derives from it and adds its pages in order.
+// While the frame is up, the launcher's buttons under it take no focus and no key,
+// and Tab wraps from a page's last stop to the tab bar, never onto "Voltar".
 #include <QFont>
+#include <QList>
 #include <QObject>
+#include <QPointer>
 
 class QPushButton;
 class QTabWidget;
@@ -25,7 +29,8 @@ public:
     // its pages: widgets created under an already visible parent would stay hidden.
     void mostrar();
 
-    // Destroys frame_principal with everything in it; the launcher shows again.
+    // Destroys frame_principal with everything in it; the launcher shows again and its
+    // buttons take the keyboard again.
     void voltar();
 
     QFont defaultFont;
@@ -33,6 +38,11 @@ public:
     QPushButton* botao_voltar = nullptr;
     QWidget* tela = nullptr;  // mechanics window only
     QTabWidget* TNotebook1 = nullptr;
+
+private:
+    void cobrirLauncher(QWidget* top);
+
+    QList<QPointer<QWidget>> cobertos_;  // launcher widgets disabled while covered
 };
 
 // Re-applies the root window's settings: geometry, title, background and icon.

@@ -3,6 +3,7 @@
 #include "shell/estilo.hpp"
 
 #include <QApplication>
+#include <QEvent>
 #include <QGridLayout>
 #include <QLabel>
 #include <QTabWidget>
@@ -57,6 +58,59 @@ QVBoxLayout* coluna(QWidget* w)
     l->setSpacing(0);
     return l;
 }
+
+// Qt's Tab order is the order of creation, and the skeleton makes "Calcular" and the
+// result frame before the page adds its inputs. By the page's first showing the page
+// is complete: their Tab stops then move after the page's last one, so the keyboard
+// meets inputs, "Calcular" and results in that order.
+class FocoAposEntradas : public QObject {
+public:
+    FocoAposEntradas(QWidget* pagina, QList<QWidget*> finais) : QObject(pagina), pagina_(pagina), finais_(finais)
+    {
+        pagina->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* alvo, QEvent* e) override
+    {
+        if (alvo == pagina_ && e->type() == QEvent::Show) {
+            pagina_->removeEventFilter(this);
+            reordenar();
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    bool final(const QWidget* w) const
+    {
+        for (const QWidget* f : finais_)
+            if (f == w || f->isAncestorOf(w))
+                return true;
+        return false;
+    }
+
+    void reordenar() const
+    {
+        QWidget* ultima = nullptr;
+        QList<QWidget*> movidas;
+        for (QWidget* w = pagina_->nextInFocusChain(); w != pagina_; w = w->nextInFocusChain()) {
+            if (!pagina_->isAncestorOf(w) || !(w->focusPolicy() & Qt::TabFocus))
+                continue;
+            if (final(w))
+                movidas.append(w);
+            else
+                ultima = w;
+        }
+        for (QWidget* w : movidas) {
+            if (ultima)
+                QWidget::setTabOrder(ultima, w);
+            ultima = w;
+        }
+    }
+
+    QWidget* pagina_;
+    QList<QWidget*> finais_;
+};
 
 }  // namespace
 
@@ -125,6 +179,11 @@ Esqueleto criarEsqueleto(QTabWidget* notebook, const Variante& v)
         s.layout_resultados->addWidget(s.text_resultados, 0, Qt::AlignHCenter | Qt::AlignTop);
     }
     s.layout_resultados->addStretch(1);
+
+    QList<QWidget*> finais{s.frame_resultados};
+    if (s.botao_calcular)
+        finais.prepend(s.botao_calcular);
+    new FocoAposEntradas(s.frame_principal, finais);
     return s;
 }
 

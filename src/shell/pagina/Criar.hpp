@@ -17,6 +17,8 @@
 // The page must be added when the notebook holds exactly `indice` tabs. Every widget
 // gets its objectName (frame_principal, tela_dados, botao_calcular, text_resultados...).
 // Captions go in column 0 of `grade` (pagina::legenda), entries in column 1.
+// However late the page adds its inputs, the Tab order meets them before "Calcular"
+// and the result area (arranged when the page first shows).
 #include "shell/widgets/botao.hpp"
 #include "shell/widgets/entrada.hpp"
 #include "shell/widgets/moldura_rotulo.hpp"

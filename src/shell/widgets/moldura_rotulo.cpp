@@ -90,14 +90,29 @@ void MolduraRotulo::resizeEvent(QResizeEvent* e)
 
 bool MolduraRotulo::event(QEvent* e)
 {
-    if (titulo_) {
-        if (e->type() == QEvent::FontChange || e->type() == QEvent::StyleChange)
-            atualizarMargens();
-        // Children added later must not cover the caption.
-        if (e->type() == QEvent::ChildAdded || e->type() == QEvent::ChildPolished)
-            titulo_->raise();
+    const bool tratado = QFrame::event(e);
+    if (!titulo_)
+        return tratado;
+    switch (e->type()) {
+    // QFrame lays its contents margins again from its own frame width (none here) on
+    // polish, style and parent changes, and a frame still smaller than its caption strip
+    // (placed before its tab was laid out) loses them altogether. The caption strip and
+    // border are laid again after QFrame, or the inside covers the caption band.
+    case QEvent::Polish:
+    case QEvent::StyleChange:
+    case QEvent::ParentChange:
+    case QEvent::FontChange:
+        atualizarMargens();
+        break;
+    // Children added later must not cover the caption.
+    case QEvent::ChildAdded:
+    case QEvent::ChildPolished:
+        titulo_->raise();
+        break;
+    default:
+        break;
     }
-    return QFrame::event(e);
+    return tratado;
 }
 
 void MolduraRotulo::paintEvent(QPaintEvent*)

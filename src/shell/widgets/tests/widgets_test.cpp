@@ -209,6 +209,23 @@ private slots:
         }
     }
 
+    // Placed while its tab was still tiny, the frame is smaller than its caption strip
+    // when it is polished; QFrame then drops every margin unless the frame lays them again.
+    void molduraPequenaAoPolirGuardaAsMargens()
+    {
+        QWidget aba;
+        aba.resize(100, 30);  // a tab frame before its first layout
+        auto* f = new MolduraRotulo(QStringLiteral("Barras"), &aba);
+        f->setFonteTitulo(estilo::font9());
+        colocar(f, {.relwidth = 0.575, .relheight = 0.4});
+        QVERIFY(f->height() < f->rotuloTitulo()->height());
+        f->ensurePolished();
+        aba.resize(1332, 900);
+        const int topo = f->rotuloTitulo()->sizeHint().height();
+        QCOMPARE(f->contentsMargins(), QMargins(2, topo, 2, 2));
+        QCOMPARE(f->contentsRect(), QRect(2, topo, f->width() - 4, f->height() - topo - 2));
+    }
+
     void molduraBordaNaoFicaSobOFilho()
     {
         // A child filling the inside must leave every side of the groove visible.

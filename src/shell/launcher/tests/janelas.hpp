@@ -1,0 +1,57 @@
+#pragma once
+// Opening and leaving every discipline window of the real root window, for the
+// program-wide walks.
+#include <QCoreApplication>
+#include <QPushButton>
+#include <QStringList>
+#include <QTabWidget>
+#include <QWidget>
+
+inline const QStringList kBotoesDisciplinas{
+    QStringLiteral("botao_mec_solidos"), QStringLiteral("botao_mec_solos"), QStringLiteral("botao_materiais"),
+    QStringLiteral("botao_madeira"),     QStringLiteral("botao_cn"),
+};
+
+// The discipline windows lying over the launcher: one at most.
+inline QList<QWidget*> moldurasAbertas(QWidget* raiz)
+{
+    QList<QWidget*> abertas;
+    for (QWidget* w : raiz->findChildren<QWidget*>(QStringLiteral("frame_principal"), Qt::FindDirectChildrenOnly))
+        if (!w->isHidden())
+            abertas << w;
+    return abertas;
+}
+
+inline QWidget* molduraAberta(QWidget* raiz)
+{
+    const QList<QWidget*> abertas = moldurasAbertas(raiz);
+    return abertas.isEmpty() ? nullptr : abertas.last();
+}
+
+inline QTabWidget* notebookDe(QWidget* moldura)
+{
+    return moldura->findChild<QTabWidget*>(QStringLiteral("TNotebook1"));
+}
+
+inline void processarDestruicoes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+inline QWidget* abrirDisciplina(QWidget* raiz, const QString& botao)
+{
+    raiz->findChild<QPushButton*>(botao)->click();
+    QCoreApplication::processEvents();
+    return molduraAberta(raiz);
+}
+
+inline void fecharDisciplina(QWidget* moldura)
+{
+    moldura->findChild<QPushButton*>(QStringLiteral("botao_voltar"))->click();
+    processarDestruicoes();
+}
+
+// Selects tab `i` and lets its layouts settle.
+inline QWidget* selecionarAba(QTabWidget* notebook, int i)
+{
+    notebook->setCurrentIndex(i);
+    QCoreApplication::processEvents();
+    return notebook->widget(i);
+}
