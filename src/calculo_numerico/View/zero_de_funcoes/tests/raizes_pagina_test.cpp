@@ -321,6 +321,8 @@ private slots:
         QTest::addColumn<QString>("rastro");  // the trace lines that stay written
         QTest::newRow("funcao rejeitada") << 1 << Entradas{"x^2 - 2", "0", "2", "20", "0.001"}
                                           << "text_resultados\n";
+        QTest::newRow("base negativa, expoente nan")
+            << 1 << Entradas{"(-2)**(1e308*10*0) + x - 1", "0", "2", "20", "0.001"} << "text_resultados\n";
         QTest::newRow("falha no meio") << 1 << Entradas{"1/(x - 1.5)", "0", "2", "20", "0.001"}
             << "  1         0.0000      2.0000      1.0000     -2.0000      2.0000\n";
         QTest::newRow("cordas divisor zero") << 2 << Entradas{"x**2 - 1", "-1", "1", "20", "0.001"}
