@@ -12,6 +12,7 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QClipboard>
 #include <QElapsedTimer>
 #include <QGridLayout>
 #include <QLineEdit>
@@ -266,6 +267,24 @@ private slots:
         case 3: e.setCursorPosition(4); QTest::keyClicks(&e, QStringLiteral("x")); break;
         }
         QCOMPARE(e.text(), esperado);
+    }
+
+    // Qt's default limit would cut the paste at 32 767 characters.
+    void entradaGuardaColagemLonga()
+    {
+        QString texto;
+        while (texto.size() < 100000)
+            texto += QStringLiteral("0.001*x**2 + ");
+        texto += QStringLiteral("x - 2");
+        Entrada e;
+        e.show();
+        QApplication::setActiveWindow(&e);
+        QApplication::clipboard()->setText(texto);
+        QTest::keySequence(&e, QKeySequence::Paste);
+        QCOMPARE(e.text().size(), texto.size());
+        QCOMPARE(e.text(), texto);
+        QTest::keyClicks(&e, QStringLiteral("+1"));
+        QVERIFY(e.text().endsWith(QStringLiteral("x - 2+1")));
     }
 
     void entradaAparencia()

@@ -6,6 +6,8 @@
 #include "shell/widgets/entrada.hpp"
 #include "shell/widgets/texto.hpp"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
@@ -260,6 +262,32 @@ private slots:
         QVERIFY(saida.find("text_resultados\n") != std::string::npos);
         QVERIFY(saida.ends_with("Uma solução exata x=     1.0000 foi obtida\n"));
         QCOMPARE(captura.erro(), std::string());
+    }
+
+    // A function pasted whole, longer than Qt's default entry limit: every term is
+    // computed (f(1) = 7 691 × 0.001 + 1 − 2), none is cut off.
+    void funcaoColadaLonga()
+    {
+        QString funcao;
+        for (int i = 0; i < 7691; ++i)
+            funcao += QStringLiteral("0.001*x**2 + ");
+        funcao += QStringLiteral("x - 2");
+        QCOMPARE(funcao.size(), 99988);
+        mostrarAba(1);
+        for (auto [nome, texto] : {std::pair{"entry_limite_inferior", "0"}, {"entry_limite_superior", "2"},
+                                   {"entry_n_iteracoes", "30"}, {"entry_tolerancia", "1e-9"}})
+            QTest::keyClicks(entrada(1, nome), QString::fromLatin1(texto));
+        widgets::Entrada* campo = entrada(1, "entry_funcao");
+        QTest::mouseClick(campo, Qt::LeftButton);
+        QApplication::clipboard()->setText(funcao);
+        QTest::keySequence(campo, QKeySequence::Paste);
+        QCOMPARE(campo->text(), funcao);
+        Captura captura;
+        QTest::mouseClick(pagina(1)->findChild<QPushButton*>(QStringLiteral("botao_calcular")), Qt::LeftButton);
+        QCOMPARE(captura.erro(), std::string());
+        const QStringList linhas = resultados(1)->texto().split(QLatin1Char('\n'));
+        QCOMPARE(linhas.at(0) + QLatin1Char('\n'), cabecalhoIntervalo);
+        QCOMPARE(linhas.at(1), QStringLiteral("  1         0.0000      2.0000      1.0000      6.6910      6.6910"));
     }
 
     void newtonSemConvergenciaNaoAbreJanela()
