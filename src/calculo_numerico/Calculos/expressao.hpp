@@ -37,8 +37,9 @@ Expressao lerFuncao(std::string_view texto);               // throws Rejeicao
 double avaliarFuncao(const Expressao& f, double x);         // throws FalhaAvaliacao
 Expressao derivarFuncao(const Expressao& f);                // d/dx; never fails
 
-// Lists and matrices throw Rejeicao, or FalhaAvaliacao when the expression of one of
-// their numbers cannot be evaluated ("[1/0]").
+// Lists and matrices throw Rejeicao, or FalhaAvaliacao when the text is well formed and
+// of the right shape but the expression of one of its numbers cannot be evaluated
+// ("[1/0]"). The whole text is read before any number is evaluated.
 std::vector<double> lerLista(std::string_view texto);
 std::vector<std::vector<double>> lerMatriz(std::string_view texto);
 double lerNumero(std::string_view texto);                              // throws Rejeicao

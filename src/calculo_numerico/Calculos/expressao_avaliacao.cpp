@@ -24,7 +24,8 @@ double potencia(double base, double expoente)
 {
     if (base == 0.0 && expoente < 0.0)
         falhar("zero elevado a potência negativa");
-    if (base < 0.0 && std::isfinite(expoente) && expoente != std::floor(expoente))
+    // A not-a-number exponent is no whole number either.
+    if (base < 0.0 && !std::isinf(expoente) && expoente != std::floor(expoente))
         falhar("base negativa com expoente fracionário");
     const double r = std::pow(base, expoente);
     if (std::isfinite(base) && std::isfinite(expoente) && !std::isfinite(r))

@@ -88,10 +88,12 @@ bool ehFuncao(std::string_view nome)
     return false;
 }
 
-// A value of a list text: a number or a bracketed sequence of values.
+// A value of a list text: a number or a bracketed sequence of values. A number keeps
+// its compiled expression: it is evaluated only once the whole text has been read and
+// its shape accepted, so a malformed text is always a rejection.
 struct Valor {
     bool sequencia = false;
-    double numero = 0;
+    std::vector<Instrucao> codigo;
     std::vector<Valor> itens;
 };
 
@@ -367,11 +369,12 @@ private:
             esperar(Token::FechaColchete, "]");
             return seq;
         }
-        // A number of a list is an expression without x, evaluated at once.
+        // A number of a list is an expression without x.
         m_.codigo.clear();
         expressao();
         Valor v;
-        v.numero = executar(m_.codigo, 0.0);
+        v.codigo = std::move(m_.codigo);
+        m_.codigo.clear();
         return v;
     }
 
@@ -386,15 +389,20 @@ private:
     Montador m_;
 };
 
-std::vector<double> numeros(const Valor& seq)
+void soNumeros(const Valor& seq)
+{
+    for (const Valor& v : seq.itens)
+        if (v.sequencia)
+            rejeitar("lista dentro de lista");
+}
+
+// A sequence of numbers whose shape has been accepted; throws FalhaAvaliacao.
+std::vector<double> avaliar(const Valor& seq)
 {
     std::vector<double> r;
     r.reserve(seq.itens.size());
-    for (const Valor& v : seq.itens) {
-        if (v.sequencia)
-            rejeitar("lista dentro de lista");
-        r.push_back(v.numero);
-    }
+    for (const Valor& v : seq.itens)
+        r.push_back(executar(v.codigo, 0.0));
     return r;
 }
 
@@ -420,7 +428,8 @@ std::vector<double> lerLista(std::string_view texto)
     const Valor v = Leitor(texto, false).lista();
     if (!v.sequencia)
         rejeitar("um número sozinho não é uma lista");
-    return numeros(v);
+    soNumeros(v);
+    return avaliar(v);
 }
 
 std::vector<std::vector<double>> lerMatriz(std::string_view texto)
@@ -428,15 +437,17 @@ std::vector<std::vector<double>> lerMatriz(std::string_view texto)
     const Valor v = Leitor(texto, false).lista();
     if (!v.sequencia || v.itens.empty())
         rejeitar("a matriz não tem linhas");
-    std::vector<std::vector<double>> linhas;
-    linhas.reserve(v.itens.size());
     for (const Valor& linha : v.itens) {
         if (!linha.sequencia)
             rejeitar("a matriz deve ser uma sequência de linhas");
-        linhas.push_back(numeros(linha));
-        if (linhas.back().size() != linhas.front().size())
+        soNumeros(linha);
+        if (linha.itens.size() != v.itens.front().itens.size())
             rejeitar("linhas de tamanhos diferentes");
     }
+    std::vector<std::vector<double>> linhas;
+    linhas.reserve(v.itens.size());
+    for (const Valor& linha : v.itens)
+        linhas.push_back(avaliar(linha));
     return linhas;
 }
 

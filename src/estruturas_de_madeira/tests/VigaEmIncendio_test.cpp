@@ -174,6 +174,45 @@ private slots:
         QCOMPARE(area()->texto(), novo);
     }
 
+    // Charred through the height, exactly through included: no resistance, the
+    // "Não suporta" verdict even without load, and a drawing without residual section.
+    void secaoConsumidaNaAltura_data()
+    {
+        QTest::addColumn<QString>("altura");
+        QTest::newRow("abaixo da carbonização") << QStringLiteral("4");
+        QTest::newRow("igual à carbonização") << QStringLiteral("4.6");
+    }
+    void secaoConsumidaNaAltura()
+    {
+        QFETCH(QString, altura);
+        j->digitar("entry_acao_permanente", "0");
+        j->digitar("entry_acao_variavel", "0");
+        j->digitar("entry_res_caracteristica", "24000");
+        j->digitar("entry_taxa_basica_de_carbonizacao", "0.8");
+        j->digitar("entry_taxa_unidimensional_de_carbonizacao", "0.65");
+        j->digitar("entry_massa_especifica", "500");
+        j->digitar("entry_tempo_in", "60");
+        j->digitar("entry_altura", altura);
+        j->digitar("entry_largura", "30");
+        j->digitar("entry_comprimento", "100");
+        j->digitar("entry_kmod", "1");
+        CapturaSaida saidaErro(std::cerr);
+        j->calcular();
+        QCOMPARE(QString::fromStdString(saidaErro.str()), QString());
+        QCOMPARE(area()->texto(),
+                 cabecalho + momentos("0.0", "0.0") +
+                     QStringLiteral("A viga Não suporta o tempo de incêndio especificado, altere as dimensões, dando "
+                                    "preferência a altura (h) da viga\n\n"));
+        const auto janelas = plot::ensaio::janelasAbertas();
+        QCOMPARE(janelas.size(), 1);
+        const plot::ensaio::Painel p = plot::ensaio::ler(janelas.first()->figura()).paineis.at(0);
+        QCOMPARE(p.textos, QStringList{QStringLiteral("46.0 mm")});
+        // The grey section, the red bracket and the depth text; no brown rectangle.
+        QCOMPARE(p.registros.size(), size_t(5));
+        QCOMPARE(p.registros[0].tipo, QStringLiteral("retangulo"));
+        QCOMPARE(p.registros[1].tipo, QStringLiteral("linha"));
+    }
+
     void falhaNaoMostraNada_data()
     {
         QTest::addColumn<QByteArray>("entry");
@@ -187,8 +226,6 @@ private slots:
         QTest::newRow("taxa substituída mas inválida")
             << QByteArray("entry_taxa_basica_de_carbonizacao") << QStringLiteral("0,8")
             << QStringLiteral("Quarvel: VerificacaoVigasIncendio: taxa básica de carbonização não é um número: \"0,8\"\n");
-        QTest::newRow("altura residual nula") << QByteArray("entry_altura") << QStringLiteral("2.65")
-                                              << QStringLiteral("Quarvel: VerificacaoVigasIncendio: divisão por zero\n");
     }
 
     // A failure leaves the previous report and opens no window.

@@ -5,6 +5,7 @@
 #include "shell/numeros/leitura.hpp"
 #include "shell/numeros/texto.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 namespace mecanica_dos_solidos::mohr {
@@ -121,15 +122,21 @@ Principais principais(double sx, double sy, double sz, double txy, double tyz, d
     const double I2 = sx * sy + sy * sz + sz * sx - txy * txy - tyz * tyz - tzx * tzx;
     const double I3 = sx * sy * sz - sx * tyz * tyz - sy * tzx * tzx - sz * txy * txy + 2 * txy * tyz * tzx;
     const double q = numeros::finito(I1 * I1 - 3 * I2);
-    if (!(q > 0))
-        numeros::falhar("as três tensões principais são iguais: não há ângulo");
-    const double argumento = (2 * I1 * I1 * I1 - 9 * I1 * I2 + 27 * I3) / (2 * std::pow(q, 1.5));
-    // Also a not-a-number from values out of range: nothing sound to draw.
-    if (!(argumento >= -1 && argumento <= 1))
-        numeros::falhar("argumento do arco cosseno fora de [-1, 1]");
-    const double phi = std::acos(argumento) / (3 * radiano);
-    const double raio = 2 * std::sqrt(q);
     Principais s;
+    // I1² − 3·I2 is never negative for a real symmetric tensor: zero or below means a
+    // hydrostatic state, or rounding (underflow included) of one.
+    if (!(q > 0)) {
+        s.S1 = s.S2 = s.S3 = I1 / 3;
+        return s;
+    }
+    const double argumento = (2 * I1 * I1 * I1 - 9 * I1 * I2 + 27 * I3) / (2 * std::pow(q, 1.5));
+    // Values out of the double range give a not-a-number: nothing sound to draw.
+    if (std::isnan(argumento))
+        numeros::falhar("argumento do arco cosseno indefinido");
+    // Two equal principal stresses put the argument on ±1, and rounding a few ulps
+    // beyond it.
+    const double phi = std::acos(std::clamp(argumento, -1.0, 1.0)) / (3 * radiano);
+    const double raio = 2 * std::sqrt(q);
     s.S1 = numeros::finito(I1 / 3 + raio * std::cos(phi * radiano) / 3);
     s.S2 = numeros::finito(I1 / 3 + raio * std::cos(phi * radiano - 120 * radiano) / 3);
     s.S3 = numeros::finito(I1 / 3 + raio * std::cos(phi * radiano - 240 * radiano) / 3);

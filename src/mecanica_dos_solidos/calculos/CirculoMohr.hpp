@@ -57,10 +57,8 @@ Circulo circuloDeformacao(double ex, double ey, double gxy, const Plano& p);
 std::vector<Ponto> contorno(double centro, double raio);
 
 // The principal stresses of a three-dimensional state, S1 >= S2 >= S3, by the
-// invariants and the trigonometric solution of the cubic. Throws numeros::Falha
-// when no angle results: all three principal stresses equal (the discriminant zero
-// or, by rounding, negative), the arccosine's argument carried beyond ±1 by
-// rounding, or values out of the double range.
+// invariants and the trigonometric solution of the cubic. A hydrostatic state gives
+// I1/3 three times. Throws numeros::Falha only for values out of the double range.
 struct Principais {
     double S1 = 0, S2 = 0, S3 = 0;
 };

@@ -376,14 +376,49 @@ private slots:
         QCOMPARE(barras(cv).size(), 1);
     }
 
-    // No angle (all zero, hydrostatic, rounding past ±1) or a bad entry: the old figure stays.
+    // Equal principal stresses (hydrostatic, all zero, the arccosine's argument rounded
+    // past ±1) draw their own figure in place of the previous one.
+    void tridimensionalPrincipaisIguais_data()
+    {
+        QTest::addColumn<QStringList>("entradas");
+        QTest::addColumn<QStringList>("textos");
+        QTest::newRow("hidrostático") << QStringList{"10", "10", "10", "0", "0", "0"}
+                                      << QStringList{"10.000", "10.000", "10.000", "(10.000, 0.000)",
+                                                     "(10.000, -0.000)"};
+        QTest::newRow("hidrostático negativo")
+            << QStringList{"-25.5", "-25.5", "-25.5", "0", "0", "0"}
+            << QStringList{"-25.500", "-25.500", "-25.500", "(-25.500, 0.000)", "(-25.500, -0.000)"};
+        QTest::newRow("tudo zero") << QStringList{"0", "0", "0", "0", "0", "0"}
+                                   << QStringList{"0.000", "0.000", "0.000", "(0.000, 0.000)", "(0.000, -0.000)"};
+        QTest::newRow("argumento abaixo de -1")
+            << QStringList{"0.1", "0.1", "0", "0", "0", "0"}
+            << QStringList{"0.100", "0.100", "0.000", "(0.050, 0.050)", "(0.050, -0.050)"};
+        QTest::newRow("dois iguais menores")
+            << QStringList{"1", "0.3", "0.3", "0", "0", "0"}
+            << QStringList{"1.000", "0.300", "0.300", "(0.650, 0.350)", "(0.650, -0.350)"};
+    }
+    void tridimensionalPrincipaisIguais()
+    {
+        QFETCH(QStringList, entradas);
+        QFETCH(QStringList, textos);
+        QWidget* cv = canvas(egt, "Canvas2");
+        estado3D({"50", "-30", "20", "40", "0", "0"});
+        clicar(egt, "calcular4");
+        QVERIFY(plot::ensaio::figuraVisivel(cv));
+        estado3D(entradas);
+        clicar(egt, "calcular4");
+        plot::Figura* nova = plot::ensaio::figuraVisivel(cv);
+        QVERIFY(nova);
+        QCOMPARE(plot::ensaio::ler(*nova).paineis.at(0).textos, textos);
+        QCOMPARE(barras(cv).size(), 2);
+    }
+
+    // A bad entry: the old figure stays.
     void tridimensionalSemMudanca_data()
     {
         QTest::addColumn<QStringList>("entradas");
-        QTest::newRow("tudo zero") << QStringList{"0", "0", "0", "0", "0", "0"};
-        QTest::newRow("hidrostático") << QStringList{"5", "5", "5", "0", "0", "0"};
-        QTest::newRow("arredondamento") << QStringList{"0.1", "0.1", "0", "0", "0", "0"};
         QTest::newRow("vazio") << QStringList{"50", "-30", "20", "", "0", "0"};
+        QTest::newRow("vírgula") << QStringList{"50", "-30", "0,5", "40", "0", "0"};
     }
     void tridimensionalSemMudanca()
     {

@@ -207,6 +207,25 @@ private slots:
         QCOMPARE(texto()->texto(), resultado("-10.0000", "-10.0000"));
     }
 
+    // Typing the item's text is no pick, whatever follows it: Return, a click on
+    // another entry, "Calcular". The row stays switched as it was.
+    void digitarOItemNaoEscolhe()
+    {
+        QApplication::setActiveWindow(raiz);
+        widgets::Lista* l = lista(8);
+        QCOMPARE(l->texto(), QStringLiteral("Pontual"));
+        QVERIFY(!u(91)->isEnabled() && !u(93)->isEnabled());
+        QTest::mouseClick(l->lineEdit(), Qt::LeftButton);
+        QTRY_VERIFY(l->lineEdit()->hasFocus());
+        digitarNaLista(l, QStringLiteral("Distribu."));
+        QTest::keyClick(l->lineEdit(), Qt::Key_Return);
+        QTest::mouseClick(u(90), Qt::LeftButton);
+        QTRY_VERIFY(u(90)->hasFocus());
+        calcular();
+        QCOMPARE(l->texto(), QStringLiteral("Distribu."));
+        QVERIFY(!u(91)->isEnabled() && !u(93)->isEnabled());
+    }
+
     void resetarLimpaTextoEEntradasHabilitadas()
     {
         preencher(Segmento{1, "0", "2", "0.1", "", "80"});

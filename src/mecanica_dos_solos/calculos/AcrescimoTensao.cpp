@@ -103,11 +103,26 @@ double linhaCarga(double q, double alfaGraus, double x, double z)
     return numeros::finito(dividir(2 * qh * x * z * z, denominador) + dividir(2 * qv * z * z * z, denominador));
 }
 
+namespace {
+
+// arctan(z / d) for the distance d from one edge of the strip. Right under the edge
+// (d zero, theta zero there) it takes its limit from outside the strip, on the side
+// given by `fora`: the stress is finite there. On the loaded edge itself (z zero too)
+// there is no limit.
+double arcoBorda(double z, double d, double fora)
+{
+    if (d == 0 && z != 0)
+        return std::copysign(pi / 2, z * fora);
+    return std::atan(dividir(z, d));
+}
+
+}  // namespace
+
 double faixaUniforme(double q, double B, double x, double z)
 {
     const double meia = B / 2;
     const double theta = -meia < x && x < meia ? pi : 0.0;
-    const double angulos = theta + std::atan(dividir(z, x - meia)) - std::atan(dividir(z, x + meia));
+    const double angulos = theta + arcoBorda(z, x - meia, 1) - arcoBorda(z, x + meia, -1);
     const double c = x * x + z * z - meia * meia;
     const double correcao = dividir(q * B * z * (x * x - z * z - meia * meia), pi * (c * c + B * B * z * z));
     return numeros::finito(q / pi * angulos - correcao);

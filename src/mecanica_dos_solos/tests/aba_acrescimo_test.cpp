@@ -190,6 +190,11 @@ private slots:
         QTest::newRow("faixa dentro") << kFaixa << QStringList{"100", "2", "0.5", "1"} << "73.4653";
         QTest::newRow("faixa superfície dentro") << kFaixa << QStringList{"100", "2", "-0.5", "0"} << "100.0000";
         QTest::newRow("faixa superfície fora") << kFaixa << QStringList{"100", "2", "2", "0"} << "0.0000";
+        QTest::newRow("faixa sob a borda") << kFaixa << QStringList{"100", "2", "1", "1"} << "47.9740";
+        QTest::newRow("faixa sob a outra borda") << kFaixa << QStringList{"100", "2", "-1", "1"} << "47.9740";
+        QTest::newRow("faixa sob a borda, fundo") << kFaixa << QStringList{"100", "2", "1", "2"} << "40.9155";
+        QTest::newRow("faixa larga sob a borda") << kFaixa << QStringList{"80", "3", "-1.5", "0.75"} << "39.7534";
+        QTest::newRow("faixa larga sob a outra borda") << kFaixa << QStringList{"80", "3", "1.5", "6"} << "21.9926";
         QTest::newRow("crescente") << kCrescente << QStringList{"100", "1", "2", "1.0", "0.5"} << "2.5231";
         QTest::newRow("crescente α<0") << kCrescente << QStringList{"100", "1", "2", "-1.0", "0.5"} << "2.5231";
     }
@@ -228,10 +233,10 @@ private slots:
                                          << QStringList{"1e300", "1e300", "1e300"};
         QTest::newRow("linha na origem") << kLinha << QStringList{"100", "0", "1", "2"}
                                          << QStringList{"100", "30", "0", "0"};
-        QTest::newRow("faixa na borda") << kFaixa << QStringList{"100", "2", "0", "1"}
-                                        << QStringList{"100", "2", "1", "1"};
-        QTest::newRow("faixa na outra borda") << kFaixa << QStringList{"100", "2", "0", "1"}
-                                              << QStringList{"100", "2", "-1", "5"};
+        QTest::newRow("faixa na borda carregada") << kFaixa << QStringList{"100", "2", "0", "1"}
+                                                  << QStringList{"100", "2", "1", "0"};
+        QTest::newRow("faixa na outra borda carregada") << kFaixa << QStringList{"100", "2", "0", "1"}
+                                                        << QStringList{"100", "2", "-1", "0"};
         QTest::newRow("crescente B=0") << kCrescente << QStringList{"100", "1", "2", "1", "0.5"}
                                        << QStringList{"100", "1", "0", "1", "0.5"};
         QTest::newRow("crescente palavra") << kCrescente << QStringList{"100", "1", "2", "1", "0.5"}

@@ -2,6 +2,8 @@
 
 #include "shell/estilo.hpp"
 
+#include <limits>
+
 namespace widgets {
 
 namespace {
@@ -20,6 +22,9 @@ Entrada::Entrada(QWidget* pai) : QLineEdit(pai)
 {
     setFont(fonteFixada(estilo::faceEntrada()));
     setAlignment(Qt::AlignCenter);
+    // Qt keeps at most 32 767 characters and cuts a longer paste without a word; a cut
+    // function can still read, and would be computed as another function.
+    setMaxLength(std::numeric_limits<int>::max());
     QPalette p = palette();
     for (auto g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
         p.setColor(g, QPalette::Base, Qt::white);

@@ -7,6 +7,7 @@
 //   e->setText("1.0");                        // ignored: a disabled entry keeps its text
 //   e->setFocoPorTab(false);                  // out of the Tab order, still takes clicks
 //
+// An entry keeps everything typed or pasted, however long.
 // A disabled entry ignores every edit, the program's own included: an operation that
 // must empty an entry does so before disabling it. The guard lives in setText/clear/
 // insert of this class; call them through an Entrada pointer (QLineEdit's own

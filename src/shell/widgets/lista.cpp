@@ -22,6 +22,10 @@ Lista::Lista(Modo modo, QWidget* pai) : QComboBox(pai), modo_(modo)
     setCompleter(nullptr);
     setInsertPolicy(QComboBox::NoInsert);
     lineEdit()->installEventFilter(this);
+    // Qt also commits a typed text that matches an item, raising activated as a pick
+    // does, when the field loses focus (editingFinished) or on Return: cut both paths.
+    disconnect(lineEdit(), &QLineEdit::editingFinished, this, nullptr);
+    disconnect(lineEdit(), &QLineEdit::returnPressed, this, nullptr);
     setModo(modo);
     // Only a pick from the popup reaches here once the keys below are filtered. A
     // narrow field shows the start of the picked text, as a classic entry does.

@@ -9,8 +9,9 @@
 //   c->setAlinhamento(Qt::AlignCenter);
 //
 // `selecionado` fires only when the user picks an item from the popup. Typed text is
-// never completed, never inserted as an item, never turned into a selection by Enter,
-// and the wheel or arrow keys never change the value behind the user's back.
+// never completed, never inserted as an item, never turned into a selection by Enter
+// or by leaving the field, and the wheel or arrow keys never change the value behind
+// the user's back.
 // Modo::SomenteLeitura: no typing; a click anywhere on the field opens the popup.
 // The program's setTexto works in every mode and raises nothing. After a pick or a
 // setTexto the field shows the start of the text (a narrow field cuts its end).

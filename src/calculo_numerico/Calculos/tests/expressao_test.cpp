@@ -151,6 +151,8 @@ INSTANTIATE_TEST_SUITE_P(
         CasoFalha{"1/x", 0}, CasoFalha{"1/x", -0.0}, CasoFalha{"sqrt(x)", -1}, CasoFalha{"log(x)", 0},
         CasoFalha{"x**(1/3)", -8}, CasoFalha{"exp(x)", 1000}, CasoFalha{"0**-1", 0},
         CasoFalha{"x**-2", 0}, CasoFalha{"10**400", 0}, CasoFalha{"(-10)**401", 0},
+        // A not-a-number exponent is no whole number.
+        CasoFalha{"(-2)**(1e308*10*0)", 0}, CasoFalha{"pow(x, 1e308*10*0)", -0.5},
         CasoFalha{"pow(x, 0.5)", -1}, CasoFalha{"log(x, 2)", -1}, CasoFalha{"log(2, x)", 1},
         CasoFalha{"log(2, x)", 0}, CasoFalha{"log10(x)", -1}, CasoFalha{"log2(x)", 0},
         CasoFalha{"asin(x)", 1.5}, CasoFalha{"acos(x)", -1.5}, CasoFalha{"acosh(x)", 0.5},
@@ -263,6 +265,18 @@ TEST(LeituraDeLista, NumeroQueNaoSeAvaliaEhFalha)
 {
     EXPECT_THROW(lerLista("[1, 1/0]"), FalhaAvaliacao);
     EXPECT_THROW(lerLista("[sqrt(-1)]"), FalhaAvaliacao);
+    EXPECT_THROW(lerMatriz("[1, 2],[3, log(0)]"), FalhaAvaliacao);
+}
+
+// The whole text is read, and its shape checked, before any number is evaluated: a
+// number that would fail does not hide what is wrong with the text.
+TEST(LeituraDeLista, TextoMalFormadoEhRejeitadoAntesDeAvaliar)
+{
+    for (const char* texto : {"[- --(2E2 / 0)\t,][]  ,", "[atanh (2), 0, 0 + e ;* .7]", "[1/0, 2", "[1/0, [2]]",
+                              "[sqrt(-1)] 3"})
+        EXPECT_THROW(lerLista(texto), Rejeicao) << texto;
+    for (const char* texto : {"[1/0, 2],[3]", "[1/0, 2],3", "[log(0)],[1] ;", "[1/0, 2]"})
+        EXPECT_THROW(lerMatriz(texto), Rejeicao) << texto;
 }
 
 // ---- Matrices ----

@@ -94,20 +94,19 @@ ResultadoIncendio VerificacaoVigasIncendio(const DadosIncendio& e)
 
     r.br = r.b - 2 * r.def;
     r.hr = r.h - r.def;
-    r.W = numeros::dividir(r.br * numeros::potencia(r.hr, 3) / 12, r.hr / 2);
-    // Charred through its width or its height, nothing is left to resist. The formula
-    // alone would give a positive modulus for a negative height, and so a beam that
-    // has burnt away would "support" the fire.
-    const bool semSecao = r.br <= 0 || r.hr < 0;
-    if (semSecao)
-        r.W = 0;
+    // Charred through its width or its height (exactly through included), nothing is
+    // left to resist, whatever the load: the formula alone would divide by a zero
+    // height, or give a positive modulus for a negative one.
+    const bool semSecao = r.br <= 0 || r.hr <= 0;
+    if (!semSecao)
+        r.W = numeros::dividir(r.br * numeros::potencia(r.hr, 3) / 12, r.hr / 2);
     r.MRd = semSecao ? 0.0 : r.fd * r.W;
 
     rel += "\nMomento Resistente de Cálculo considerando um tempo t de incêndio [N.m]\n" +
            numeros::curto(r.MRd) + "\n\n" +
            "Momento Solicitante de Cálculo para a situação de incêndio [N.m]\n" + numeros::curto(r.MSd) +
            "\n\n";
-    r.suporta = r.MSd <= r.MRd;
+    r.suporta = !semSecao && r.MSd <= r.MRd;
     rel += std::string(r.suporta ? textoSuporta : textoNaoSuporta) + "\n\n";
 
     r.desenho = desenhar(r);

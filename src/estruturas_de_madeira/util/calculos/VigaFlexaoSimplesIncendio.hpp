@@ -1,9 +1,9 @@
 #pragma once
 // Unprotected, simply supported timber beam under a standard fire: reduced
 // cross-section method (Eurocode 5). Works in N, m and minutes; the drawing in mm.
-// Every value is typed: no design table takes part. A text that is not a number, a
-// fire time below one minute or a residual height of exactly zero stops the
-// calculation (numeros::Falha) before anything is shown.
+// Every value is typed: no design table takes part. A text that is not a number or a
+// fire time below one minute stops the calculation (numeros::Falha) before anything
+// is shown. A section charred through never supports.
 #include <array>
 #include <string>
 

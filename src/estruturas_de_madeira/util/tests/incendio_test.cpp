@@ -200,25 +200,41 @@ TEST(VigaFlexaoSimplesIncendio, SecaoConsumidaNaLargura)
     EXPECT_NE(r.relatorio.find(momentos("0.0", "8400.0")), std::string::npos);
 }
 
-// Charring deeper than the height: the modulus formula alone, (br hr³ / 12) / (hr / 2),
-// is positive for a negative hr; the burnt-away beam must not "support" the fire.
+// Charred through the height, exactly through included: no resistance is left and the
+// beam never supports, not even without load. The modulus formula alone,
+// (br hr³ / 12) / (hr / 2), is positive for a negative hr and divides by a zero one.
 TEST(VigaFlexaoSimplesIncendio, SecaoConsumidaNaAlturaNaoSuporta)
 {
-    DadosIncendio d = base();
-    d.acaoPermanente = "0.01";
-    d.acaoVariavel = "0";
-    d.comprimento = "100";
-    d.altura = "4";  // def = 0.00065 x 60 + 0.007 = 0.046 m
-    d.largura = "20";
-    d.tempo = "60";
-    const ResultadoIncendio r = VerificacaoVigasIncendio(d);
-    EXPECT_GT(r.br, 0);
-    EXPECT_LT(r.hr, 0);
-    EXPECT_EQ(r.MRd, 0.0);
-    EXPECT_FALSE(r.suporta);
-    EXPECT_EQ(r.relatorio, cabecalho + momentos("0.0", "1.5") + naoSuporta);
-    EXPECT_FALSE(r.desenho.temResidual);
-    EXPECT_EQ(r.desenho.alturaResidual, 0);
+    struct Caso {
+        const char* nome;
+        const char* altura;
+        const char* carga;
+        const char* MSd;
+    };
+    // def = 0.00065 x 60 + 0.007 = 0.046 m.
+    const Caso casos[] = {
+        {"abaixo da carbonização", "4", "0.01", "1.5"},
+        {"abaixo da carbonização, sem carga", "4", "0", "0.0"},
+        {"igual à carbonização, sem carga", "4.6", "0", "0.0"},
+        {"igual à carbonização, carga negativa", "4.6", "-1", "-150.0"},
+    };
+    for (const Caso& c : casos) {
+        DadosIncendio d = base();
+        d.acaoPermanente = c.carga;
+        d.acaoVariavel = "0";
+        d.comprimento = "100";
+        d.altura = c.altura;
+        d.largura = "30";
+        d.tempo = "60";
+        const ResultadoIncendio r = VerificacaoVigasIncendio(d);
+        EXPECT_GT(r.br, 0) << c.nome;
+        EXPECT_LE(r.hr, 0) << c.nome;
+        EXPECT_EQ(r.MRd, 0.0) << c.nome;
+        EXPECT_FALSE(r.suporta) << c.nome;
+        EXPECT_EQ(r.relatorio, cabecalho + momentos("0.0", c.MSd) + naoSuporta) << c.nome;
+        EXPECT_FALSE(r.desenho.temResidual) << c.nome;
+        EXPECT_EQ(r.desenho.alturaResidual, 0) << c.nome;
+    }
 }
 
 struct CasoFalha {
@@ -239,8 +255,6 @@ TEST(VigaFlexaoSimplesIncendio, ParaSemResultado)
         {"taxa substituída mas inválida", [](DadosIncendio& d) { d.massaEspecifica = "400"; d.taxaBasicaCarbonizacao = "x"; }},
         {"kmod não numérico", [](DadosIncendio& d) { d.kmod = "um"; }},
         {"vão não numérico", [](DadosIncendio& d) { d.comprimento = "4 m"; }},
-        // h = def exactly: 0.0265 m of 2.65 cm.
-        {"altura residual nula", [](DadosIncendio& d) { d.altura = "2.65"; }},
     };
     for (const CasoFalha& c : casos) {
         DadosIncendio d = base();

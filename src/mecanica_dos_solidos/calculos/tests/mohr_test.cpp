@@ -196,31 +196,59 @@ TEST(Principais, OrdenadasComCisalhamentosNosTresPlanos)
     EXPECT_NEAR(s.S1 + s.S2 + s.S3, 60, 1e-9);  // the first invariant
 }
 
-struct CasoFalha {
+struct CasoTridimensional {
     const char* nome;
     double sx, sy, sz, txy, tyz, tzx;
+    std::vector<std::string> textos;  // S1, S2, S3 and the two extreme-shear points
 };
 
-void PrintTo(const CasoFalha& caso, std::ostream* os)
+void PrintTo(const CasoTridimensional& caso, std::ostream* os)
 {
     *os << caso.nome;
 }
 
-class PrincipaisSemAngulo : public testing::TestWithParam<CasoFalha> {};
+class PrincipaisIguais : public testing::TestWithParam<CasoTridimensional> {};
 
-TEST_P(PrincipaisSemAngulo, Param)
+// Two or three equal principal stresses: the discriminant is zero or rounds below it,
+// or the arccosine's argument rounds a few ulps beyond ±1.
+TEST_P(PrincipaisIguais, Param)
 {
-    const CasoFalha& k = GetParam();
-    EXPECT_THROW(mohr::principais(k.sx, k.sy, k.sz, k.txy, k.tyz, k.tzx), numeros::Falha);
+    const CasoTridimensional& k = GetParam();
+    const mohr::Principais s = mohr::principais(k.sx, k.sy, k.sz, k.txy, k.tyz, k.tzx);
+    EXPECT_GE(s.S1, s.S2);
+    EXPECT_GE(s.S2, s.S3);
+    std::vector<std::string> textos;
+    for (const auto& r : mohr::rotulos(s))
+        textos.push_back(r.texto);
+    EXPECT_EQ(textos, k.textos);
 }
 
-INSTANTIATE_TEST_SUITE_P(Casos, PrincipaisSemAngulo,
-                         testing::Values(CasoFalha{"tudoZero", 0, 0, 0, 0, 0, 0},
-                                         CasoFalha{"hidrostatico", 7, 7, 7, 0, 0, 0},
-                                         // Rounding: the argument comes out -1.0000000000000007.
-                                         CasoFalha{"argumentoAlemDeUm", 0.1, 0.1, 0, 0, 0, 0},
-                                         CasoFalha{"foraDoAlcance", 1e200, 0, 0, 0, 0, 0}),
-                         [](const auto& info) { return std::string(info.param.nome); });
+INSTANTIATE_TEST_SUITE_P(
+    Casos, PrincipaisIguais,
+    testing::Values(
+        CasoTridimensional{"hidrostatico", 7, 7, 7, 0, 0, 0, {"7.000", "7.000", "7.000", "(7.000, 0.000)", "(7.000, -0.000)"}},
+        CasoTridimensional{"hidrostaticoNegativo", -25.5, -25.5, -25.5, 0, 0, 0,
+                           {"-25.500", "-25.500", "-25.500", "(-25.500, 0.000)", "(-25.500, -0.000)"}},
+        CasoTridimensional{"tudoZero", 0, 0, 0, 0, 0, 0, {"0.000", "0.000", "0.000", "(0.000, 0.000)", "(0.000, -0.000)"}},
+        // The discriminant underflows to zero.
+        CasoTridimensional{"minusculo", 1e-200, 0, 0, 0, 0, 0, {"0.000", "0.000", "0.000", "(0.000, 0.000)", "(0.000, -0.000)"}},
+        // The argument comes out -1.0000000000000007.
+        CasoTridimensional{"argumentoAbaixoDeMenosUm", 0.1, 0.1, 0, 0, 0, 0,
+                           {"0.100", "0.100", "0.000", "(0.050, 0.050)", "(0.050, -0.050)"}},
+        CasoTridimensional{"argumentoAcimaDeUm", 1, 0.3, 0.3, 0, 0, 0,
+                           {"1.000", "0.300", "0.300", "(0.650, 0.350)", "(0.650, -0.350)"}},
+        CasoTridimensional{"doisIguaisMenores", 2, 0.1, 0.1, 0, 0, 0,
+                           {"2.000", "0.100", "0.100", "(1.050, 0.950)", "(1.050, -0.950)"}},
+        CasoTridimensional{"doisIguaisMaiores", 0.3, 1, 1, 0, 0, 0,
+                           {"1.000", "1.000", "0.300", "(0.650, 0.350)", "(0.650, -0.350)"}},
+        CasoTridimensional{"decimos", 0.1, 0.3, 0.3, 0, 0, 0,
+                           {"0.300", "0.300", "0.100", "(0.200, 0.100)", "(0.200, -0.100)"}}),
+    [](const auto& info) { return std::string(info.param.nome); });
+
+TEST(Principais, ForaDoAlcanceFalha)
+{
+    EXPECT_THROW(mohr::principais(1e200, 0, 0, 0, 0, 0), numeros::Falha);
+}
 
 // --- stress-element diagram ---
 

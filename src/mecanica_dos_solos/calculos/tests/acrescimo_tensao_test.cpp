@@ -43,6 +43,11 @@ TEST(AcrescimoTensao, ValoresConhecidos)
         {"faixa superfície dentro", [] { return calcular(TextosFaixaUniforme{"100", "2", "0.5", "0"}); }, "100.0000"},
         {"faixa superfície fora +", [] { return calcular(TextosFaixaUniforme{"100", "2", "2", "0"}); }, "0.0000"},
         {"faixa superfície fora -", [] { return calcular(TextosFaixaUniforme{"100", "2", "-2", "0"}); }, "0.0000"},
+        {"faixa sob a borda +", [] { return calcular(TextosFaixaUniforme{"100", "2", "1", "1"}); }, "47.9740"},
+        {"faixa sob a borda -", [] { return calcular(TextosFaixaUniforme{"100", "2", "-1", "1"}); }, "47.9740"},
+        {"faixa sob a borda funda", [] { return calcular(TextosFaixaUniforme{"100", "2", "1", "2"}); }, "40.9155"},
+        {"faixa larga sob a borda -", [] { return calcular(TextosFaixaUniforme{"80", "3", "-1.5", "0.75"}); }, "39.7534"},
+        {"faixa larga sob a borda +", [] { return calcular(TextosFaixaUniforme{"80", "3", "1.5", "6"}); }, "21.9926"},
         {"faixa crescente", [] { return calcular(TextosFaixaCrescente{"100", "1", "2", "1.0", "0.5"}); }, "2.5231"},
         {"faixa crescente α<0", [] { return calcular(TextosFaixaCrescente{"100", "1", "2", "-1.0", "0.5"}); }, "2.5231"},
         {"brancos e expoente", [] { return calcular(TextosPontual{" 1e2 ", "0", "0.0", "+2"}); }, "11.9366"},
@@ -59,8 +64,8 @@ TEST(AcrescimoTensao, ParaOndeNaoHaValor)
         {"retângulo z=0", [] { return calcular(TextosRetangular{"100", "1", "1", "0", "2", "2"}); }, ""},
         {"retângulo z=0 fora", [] { return calcular(TextosRetangular{"100", "5", "5", "0", "2", "2"}); }, ""},
         {"linha na origem", [] { return calcular(TextosLinha{"100", "30", "0", "0"}); }, ""},
-        {"faixa borda +", [] { return calcular(TextosFaixaUniforme{"100", "2", "1", "1"}); }, ""},
-        {"faixa borda -", [] { return calcular(TextosFaixaUniforme{"100", "2", "-1", "3"}); }, ""},
+        {"faixa borda carregada +", [] { return calcular(TextosFaixaUniforme{"100", "2", "1", "0"}); }, ""},
+        {"faixa borda carregada -", [] { return calcular(TextosFaixaUniforme{"100", "2", "-1", "0"}); }, ""},
         {"faixa crescente B=0", [] { return calcular(TextosFaixaCrescente{"100", "0", "0", "1", "0.5"}); }, ""},
         {"vírgula", [] { return calcular(TextosCircular{"100", "0,2", "0.1"}); }, ""},
         {"vazio", [] { return calcular(TextosLinha{"100", "", "1", "2"}); }, ""},
@@ -128,6 +133,10 @@ TEST(AcrescimoTensao, FaixasContraLinhas)
         EXPECT_NEAR(faixaUniforme(q, B, x, z), s, 1e-5) << x;
         EXPECT_DOUBLE_EQ(faixaUniforme(q, B, x, z), faixaUniforme(q, B, -x, z)) << x;
     }
+    // Right under an edge the stress joins its neighbours on both sides.
+    for (double borda : {-B / 2, B / 2})
+        for (double lado : {-1e-9, 1e-9})
+            EXPECT_NEAR(faixaUniforme(q, B, borda, z), faixaUniforme(q, B, borda + lado, z), 1e-6) << borda << lado;
     EXPECT_DOUBLE_EQ(faixaCrescente(10, 1, 2, -0.7, 0.2), faixaCrescente(10, 1, 2, 0.7, 0.2));
     EXPECT_NEAR(faixaCrescente(2 * pi, 0, 1, 0.3, pi / 4), -1, 1e-12);
 }

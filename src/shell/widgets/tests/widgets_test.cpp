@@ -12,6 +12,7 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QClipboard>
 #include <QElapsedTimer>
 #include <QGridLayout>
 #include <QLineEdit>
@@ -285,6 +286,24 @@ private slots:
         QCOMPARE(e.text(), esperado);
     }
 
+    // Qt's default limit would cut the paste at 32 767 characters.
+    void entradaGuardaColagemLonga()
+    {
+        QString texto;
+        while (texto.size() < 100000)
+            texto += QStringLiteral("0.001*x**2 + ");
+        texto += QStringLiteral("x - 2");
+        Entrada e;
+        e.show();
+        QApplication::setActiveWindow(&e);
+        QApplication::clipboard()->setText(texto);
+        QTest::keySequence(&e, QKeySequence::Paste);
+        QCOMPARE(e.text().size(), texto.size());
+        QCOMPARE(e.text(), texto);
+        QTest::keyClicks(&e, QStringLiteral("+1"));
+        QVERIFY(e.text().endsWith(QStringLiteral("x - 2+1")));
+    }
+
     void entradaAparencia()
     {
         Entrada e;
@@ -324,15 +343,19 @@ private slots:
     void listaSoDisparaNaEscolha_data()
     {
         QTest::addColumn<QString>("digitado");
-        QTest::addColumn<int>("tecla");
+        QTest::addColumn<int>("tecla");  // 0: none, the field only loses focus
         QTest::addColumn<QString>("texto");
         QTest::newRow("prefix + Enter") << "d" << int(Qt::Key_Return) << "d";
         QTest::newRow("exact item + Enter") << "Distribuído" << int(Qt::Key_Enter) << "Distribuído";
         QTest::newRow("other case + Enter") << "pontual" << int(Qt::Key_Return) << "pontual";
+        QTest::newRow("exact item, focus out") << "Distribuído" << 0 << "Distribuído";
+        QTest::newRow("other case, focus out") << "pontual" << 0 << "pontual";
         QTest::newRow("Up") << "" << int(Qt::Key_Up) << "Pontual";
         QTest::newRow("PageDown") << "" << int(Qt::Key_PageDown) << "Pontual";
     }
 
+    // Typing, a key, then a click on another field (Qt commits a matching text when
+    // the field loses focus): none of it is a pick.
     void listaSoDisparaNaEscolha()
     {
         QFETCH(QString, digitado);
@@ -342,15 +365,23 @@ private slots:
         auto* c = new Lista(Lista::Modo::Editavel, &janela);
         c->addItems({QStringLiteral("Pontual"), QStringLiteral("Distribuído")});
         colocar(c, {.width = 150, .height = 25});
+        auto* outra = new Entrada(&janela);
+        colocar(outra, {.y = 40, .width = 80, .height = 20});
         janela.show();
+        QApplication::setActiveWindow(&janela);
         QSignalSpy disparos(c, &Lista::selecionado);
+        QTest::mouseClick(c->lineEdit(), Qt::LeftButton);
+        QTRY_VERIFY(c->lineEdit()->hasFocus());
         if (!digitado.isEmpty()) {
             c->lineEdit()->clear();
             digitar(c->lineEdit(), digitado);
         }
-        QTest::keyClick(c->lineEdit(), Qt::Key(tecla));
+        if (tecla)
+            QTest::keyClick(c->lineEdit(), Qt::Key(tecla));
         c->hidePopup();
         roda(c, -120);
+        QTest::mouseClick(outra, Qt::LeftButton);
+        QTRY_VERIFY(outra->hasFocus());
         QCOMPARE(c->texto(), texto);
         QCOMPARE(c->count(), 2);
         QCOMPARE(disparos.count(), 0);

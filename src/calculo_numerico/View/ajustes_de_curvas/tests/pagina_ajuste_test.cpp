@@ -1,5 +1,6 @@
 // The polynomial-fit page: typed points and degree, "Calcular", and the plot window it
 // opens (points, curve, equation in the title); the result area is never written.
+#include "calculo_numerico/View/tests/captura.hpp"
 #include "calculo_numerico/View/tests/janela_cn.hpp"
 #include "shell/plot/cores.hpp"
 #include "shell/plot/ensaio.hpp"
@@ -7,6 +8,8 @@
 #include "shell/widgets/entrada.hpp"
 #include "shell/widgets/texto.hpp"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
@@ -147,6 +150,33 @@ private slots:
         QFETCH(QString, y);
         QFETCH(QString, grau);
         ajustar(x, y, grau);
+        QCOMPARE(plot::ensaio::janelasAbertas().size(), 0);
+    }
+
+    // A list that is not well formed is reported as such, even when one of its numbers
+    // would also fail to evaluate: the user is told what to fix in the text.
+    void listaMalFormadaEhRejeitada_data()
+    {
+        QTest::addColumn<QString>("x");
+        QTest::addColumn<QString>("motivo");
+        QTest::newRow("segunda lista colada") << "[- --(2E2 / 0)\t,][]  ," << "texto inesperado na posição 18";
+        QTest::newRow("ponto e vírgula") << "[atanh (2), 0, 0 + e ;* .7]" << "caractere inválido na posição 22";
+    }
+    void listaMalFormadaEhRejeitada()
+    {
+        QFETCH(QString, x);
+        QFETCH(QString, motivo);
+        ajustar(QString(), QStringLiteral("[1, 3, 5]"), QStringLiteral("1"));
+        // Pasted, as a tab cannot be typed into an entry.
+        widgets::Entrada* cx = entrada("entry_cx");
+        QTest::mouseClick(cx, Qt::LeftButton);
+        QApplication::clipboard()->setText(x);
+        QTest::keySequence(cx, QKeySequence::Paste);
+        QCOMPARE(cx->text(), x);
+        calculo_numerico::ensaio::Captura captura;
+        pagina->findChild<QPushButton*>(QStringLiteral("botao_calcular"))->click();
+        const std::string erro = captura.erro();
+        QVERIFY2(QString::fromStdString(erro).endsWith(": " + motivo + "\n"), erro.c_str());
         QCOMPARE(plot::ensaio::janelasAbertas().size(), 0);
     }
 };

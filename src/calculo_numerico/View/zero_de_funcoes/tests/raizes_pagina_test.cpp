@@ -6,6 +6,8 @@
 #include "shell/widgets/entrada.hpp"
 #include "shell/widgets/texto.hpp"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
@@ -262,6 +264,32 @@ private slots:
         QCOMPARE(captura.erro(), std::string());
     }
 
+    // A function pasted whole, longer than Qt's default entry limit: every term is
+    // computed (f(1) = 7 691 × 0.001 + 1 − 2), none is cut off.
+    void funcaoColadaLonga()
+    {
+        QString funcao;
+        for (int i = 0; i < 7691; ++i)
+            funcao += QStringLiteral("0.001*x**2 + ");
+        funcao += QStringLiteral("x - 2");
+        QCOMPARE(funcao.size(), 99988);
+        mostrarAba(1);
+        for (auto [nome, texto] : {std::pair{"entry_limite_inferior", "0"}, {"entry_limite_superior", "2"},
+                                   {"entry_n_iteracoes", "30"}, {"entry_tolerancia", "1e-9"}})
+            QTest::keyClicks(entrada(1, nome), QString::fromLatin1(texto));
+        widgets::Entrada* campo = entrada(1, "entry_funcao");
+        QTest::mouseClick(campo, Qt::LeftButton);
+        QApplication::clipboard()->setText(funcao);
+        QTest::keySequence(campo, QKeySequence::Paste);
+        QCOMPARE(campo->text(), funcao);
+        Captura captura;
+        QTest::mouseClick(pagina(1)->findChild<QPushButton*>(QStringLiteral("botao_calcular")), Qt::LeftButton);
+        QCOMPARE(captura.erro(), std::string());
+        const QStringList linhas = resultados(1)->texto().split(QLatin1Char('\n'));
+        QCOMPARE(linhas.at(0) + QLatin1Char('\n'), cabecalhoIntervalo);
+        QCOMPARE(linhas.at(1), QStringLiteral("  1         0.0000      2.0000      1.0000      6.6910      6.6910"));
+    }
+
     void newtonSemConvergenciaNaoAbreJanela()
     {
         Captura captura;
@@ -333,6 +361,8 @@ private slots:
         QTest::addColumn<QString>("rastro");  // the trace lines that stay written
         QTest::newRow("funcao rejeitada") << 1 << Entradas{"x^2 - 2", "0", "2", "20", "0.001"}
                                           << "text_resultados\n";
+        QTest::newRow("base negativa, expoente nan")
+            << 1 << Entradas{"(-2)**(1e308*10*0) + x - 1", "0", "2", "20", "0.001"} << "text_resultados\n";
         QTest::newRow("falha no meio") << 1 << Entradas{"1/(x - 1.5)", "0", "2", "20", "0.001"}
             << "  1         0.0000      2.0000      1.0000     -2.0000      2.0000\n";
         QTest::newRow("cordas divisor zero") << 2 << Entradas{"x**2 - 1", "-1", "1", "20", "0.001"}
