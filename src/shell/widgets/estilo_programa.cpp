@@ -121,10 +121,6 @@ void EstiloPrograma::drawComplexControl(ComplexControl controle, const QStyleOpt
     base(opcao);
 }
 
-}  // namespace widgets
-
-namespace widgets {
-
 QSize EstiloPrograma::sizeFromContents(ContentsType tipo, const QStyleOption* opcao, const QSize& conteudo,
                                        const QWidget* w) const
 {
