@@ -13,7 +13,6 @@
 #include "shell/widgets/posicionamento.hpp"
 #include "shell/widgets/rotulos.hpp"
 
-#include <QFontMetrics>
 #include <QLabel>
 
 #include <memory>
@@ -37,34 +36,9 @@ widgets::MolduraRotulo* moldura(QWidget* pai, const QString& nome, const QString
     return m;
 }
 
-// A caption whose text is wider than its place: this face runs wider than the
-// design's, so a long caption is drawn smaller instead of clipped.
-class Legenda : public QLabel {
-public:
-    Legenda(const QString& texto, QWidget* pai) : QLabel(texto, pai) {}
-
-protected:
-    void resizeEvent(QResizeEvent* e) override
-    {
-        QLabel::resizeEvent(e);
-        ajustar();
-    }
-
-private:
-    void ajustar()
-    {
-        QFont f = parentWidget()->font();
-        const int livre = contentsRect().width() - 2;
-        auto cabe = [&] { return QFontMetrics(f).horizontalAdvance(text()) <= livre; };
-        for (double tamanho = f.pointSizeF() - 0.5; tamanho >= 7 && !cabe(); tamanho -= 0.5)
-            f.setPointSizeF(tamanho);
-        setFont(f);
-    }
-};
-
 QLabel* legenda(QWidget* pai, const QString& texto, Qt::Alignment alinhamento, const QString& nome = {})
 {
-    auto* l = new Legenda(texto, pai);
+    auto* l = new QLabel(texto, pai);
     if (!nome.isEmpty())
         l->setObjectName(nome);
     l->setAlignment(alinhamento | Qt::AlignVCenter);

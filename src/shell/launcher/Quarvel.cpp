@@ -7,6 +7,7 @@
 #include "mecanica_dos_solos/MecanicaDosSolos.hpp"
 #include "shell/MolduraDisciplina.hpp"
 #include "shell/estilo.hpp"
+#include "shell/widgets/estilo_programa.hpp"
 
 #include <QApplication>
 #include <QPushButton>
@@ -59,7 +60,7 @@ QWidget* construirRaiz()
 
 void prepararAplicacao()
 {
-    QApplication::setStyle(QStringLiteral("Fusion"));
+    QApplication::setStyle(new widgets::EstiloPrograma);
     estilo::registrarFontes();
 }
 

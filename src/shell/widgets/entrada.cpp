@@ -16,6 +16,10 @@ QFont fonteFixada(QFont f)
     return f;
 }
 
+// A disabled entry greys its background, as the classic entry does, so that the boxes
+// that take no input stand out from the white ones.
+const QColor kFundoDesabilitado{0xf0, 0xf0, 0xf0};
+
 }  // namespace
 
 Entrada::Entrada(QWidget* pai) : QLineEdit(pai)
@@ -25,9 +29,10 @@ Entrada::Entrada(QWidget* pai) : QLineEdit(pai)
     // Qt keeps at most 32 767 characters and cuts a longer paste without a word; a cut
     // function can still read, and would be computed as another function.
     setMaxLength(std::numeric_limits<int>::max());
+    setFundo(Qt::white);
     QPalette p = palette();
+    p.setColor(QPalette::Disabled, QPalette::Base, kFundoDesabilitado);
     for (auto g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-        p.setColor(g, QPalette::Base, Qt::white);
         p.setColor(g, QPalette::Highlight, QColor(0xc4, 0xc4, 0xc4));
         p.setColor(g, QPalette::HighlightedText, Qt::black);
     }
@@ -63,7 +68,7 @@ void Entrada::setFocoPorTab(bool sim)
 void Entrada::setFundo(const QColor& cor)
 {
     QPalette p = palette();
-    for (auto g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+    for (auto g : {QPalette::Active, QPalette::Inactive})
         p.setColor(g, QPalette::Base, cor);
     setPalette(p);
 }

@@ -2,6 +2,7 @@
 // Single-line entry of every page and tab.
 //
 //   auto* e = new widgets::Entrada(parent);   // entry face, centred, black on white
+//                                             // (light grey "#f0f0f0" while disabled)
 //   e->setObjectName("entry_a");
 //   e->setEnabled(false);
 //   e->setText("1.0");                        // ignored: a disabled entry keeps its text
@@ -29,7 +30,8 @@ public:
     // focuses it and it still takes typing.
     void setFocoPorTab(bool sim);
 
-    // Background of the entry ("white" normally, "#fcfcfc" on some tabs).
+    // Background of the enabled entry ("white" normally, "#fcfcfc" on some tabs); a
+    // disabled entry keeps the toolkit's light grey.
     void setFundo(const QColor& cor);
 };
 

@@ -5,6 +5,7 @@
 #include <QAbstractItemView>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QWheelEvent>
 
 namespace widgets {
@@ -53,6 +54,15 @@ void Lista::setTexto(const QString& t)
         setCurrentIndex(i);
     setEditText(t);
     lineEdit()->setCursorPosition(0);
+}
+
+void Lista::showPopup()
+{
+    // Qt widens the popup of a non-editable list only; this one is always editable.
+    QAbstractItemView* v = view();
+    const int rolagem = count() > maxVisibleItems() ? v->verticalScrollBar()->sizeHint().width() : 0;
+    v->setMinimumWidth(v->sizeHintForColumn(0) + 2 * v->frameWidth() + rolagem);
+    QComboBox::showPopup();
 }
 
 bool Lista::filtrarTecla(QKeyEvent* e)

@@ -14,7 +14,8 @@
 // the user's back.
 // Modo::SomenteLeitura: no typing; a click anywhere on the field opens the popup.
 // The program's setTexto works in every mode and raises nothing. After a pick or a
-// setTexto the field shows the start of the text (a narrow field cuts its end).
+// setTexto the field shows the start of the text (a narrow field cuts its end); the open
+// popup is never narrower than its longest item.
 #include <QComboBox>
 
 namespace widgets {
@@ -33,6 +34,8 @@ public:
     void setModo(Modo m);
     Modo modo() const { return modo_; }
     void setAlinhamento(Qt::Alignment a);
+
+    void showPopup() override;
 
 signals:
     void selecionado(int indice);

@@ -1,5 +1,7 @@
 #include "shell/widgets/rotulos.hpp"
 
+#include "shell/widgets/encaixe.hpp"
+
 #include <QFileInfo>
 #include <QImageReader>
 #include <QPainter>
@@ -25,19 +27,8 @@ Mostrador::Mostrador(const QFont& fonte, QWidget* pai) : QLabel(pai)
 
 QFont Mostrador::fonteDesenhada() const
 {
-    QFont f = font();
-    const int livre = contentsRect().width();
-    auto cabe = [&] {
-        const QFontMetrics fm(f);
-        for (const QString& linha : text().split(QLatin1Char('\n')))
-            if (fm.horizontalAdvance(linha) > livre)
-                return false;
-        return true;
-    };
-    const double tamanho = f.pointSizeF();
-    for (double t = tamanho; t >= 4 && !cabe(); t -= 0.5)
-        f.setPointSizeF(t);
-    return f;
+    // A read-out's digits matter more than their size: a lower floor than for captions.
+    return fonteQueCabe(font(), contentsRect(), static_cast<int>(alignment()), text(), 4);
 }
 
 void Mostrador::paintEvent(QPaintEvent* e)

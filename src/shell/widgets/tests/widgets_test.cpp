@@ -2,6 +2,7 @@
 #include "shell/estilo.hpp"
 #include "shell/launcher/Quarvel.hpp"
 #include "shell/widgets/botao.hpp"
+#include "shell/widgets/encaixe.hpp"
 #include "shell/widgets/entrada.hpp"
 #include "shell/widgets/escolhas.hpp"
 #include "shell/widgets/lista.hpp"
@@ -316,6 +317,50 @@ private slots:
         QCOMPARE(e.palette().color(QPalette::Active, QPalette::Base), QColor(Qt::white));
         QCOMPARE(e.palette().color(QPalette::Active, QPalette::Text), QColor(Qt::black));
         QCOMPARE(e.palette().color(QPalette::Disabled, QPalette::Text), QColor(0xa3, 0xa3, 0xa3));
+        // A coloured entry still greys when disabled.
+        e.setFundo(QColor(0xfc, 0xfc, 0xfc));
+        QCOMPARE(e.palette().color(QPalette::Active, QPalette::Base), QColor(0xfc, 0xfc, 0xfc));
+        QCOMPARE(e.palette().color(QPalette::Disabled, QPalette::Base), QColor(0xf0, 0xf0, 0xf0));
+    }
+
+    // A caption keeps its size when it fits; otherwise it takes the largest half-point
+    // size that fits, and never goes below the readable floor.
+    void legendaEncolheAteCaber_data()
+    {
+        QTest::addColumn<QString>("texto");
+        QTest::addColumn<int>("largura");
+        QTest::addColumn<int>("altura");
+        QTest::addColumn<double>("esperado");  // 0: the given size; -1: the largest that fits
+        QTest::newRow("cabe") << "Profundidade" << 200 << 30 << 0.0;
+        QTest::newRow("larga demais") << "Profundidade" << 70 << 30 << -1.0;
+        QTest::newRow("alta demais") << "Início" << 200 << 11 << -1.0;
+        QTest::newRow("duas linhas") << "Calcular e\nPlotar Figura" << 200 << 28 << -1.0;
+        QTest::newRow("nem no mínimo") << "Módulo de Elasticidade" << 20 << 30 << menorTamanhoLegivel;
+    }
+
+    void legendaEncolheAteCaber()
+    {
+        QFETCH(QString, texto);
+        QFETCH(int, largura);
+        QFETCH(int, altura);
+        QFETCH(double, esperado);
+        const QFont dada(QStringLiteral("Arial"), 10, QFont::Bold);
+        const QRect r(0, 0, largura, altura);
+        const int flags = Qt::AlignCenter;
+        const QFont f = fonteQueCabe(dada, r, flags, texto);
+        QCOMPARE(f.family(), dada.family());
+        QCOMPARE(f.bold(), dada.bold());
+        if (esperado == 0) {
+            QCOMPARE(f, dada);
+        } else if (esperado < 0) {
+            QVERIFY(f.pointSizeF() < dada.pointSizeF());
+            QVERIFY(cabe(f, r, flags, texto));
+            QFont maior = f;
+            maior.setPointSizeF(f.pointSizeF() + 0.5);
+            QVERIFY(!cabe(maior, r, flags, texto));
+        } else {
+            QCOMPARE(f.pointSizeF(), esperado);
+        }
     }
 
     void entradaSemFocoPorTab()

@@ -1,0 +1,146 @@
+#include "shell/widgets/estilo_programa.hpp"
+
+#include "shell/estilo.hpp"
+#include "shell/widgets/encaixe.hpp"
+
+#include <QPainter>
+#include <QStyleOption>
+#include <QWidget>
+
+namespace widgets {
+
+namespace {
+
+bool temAnel(const QWidget* w)
+{
+    return w && !w->isWindow() && w->focusPolicy() != Qt::NoFocus;
+}
+
+// The frameless line edit inside a drop-down list is ringed with its list.
+bool emQuadro(const QStyleOption* opcao)
+{
+    const auto* quadro = qstyleoption_cast<const QStyleOptionFrame*>(opcao);
+    return quadro && quadro->lineWidth > 0;
+}
+
+void pintarAnel(QPainter* p, const QRect& r, bool foco)
+{
+    p->save();
+    p->setRenderHint(QPainter::Antialiasing, false);
+    p->setPen(QPen(foco ? QColor(Qt::black) : estilo::_bgcolor, 1));
+    p->setBrush(Qt::NoBrush);
+    p->drawRect(r.adjusted(0, 0, -1, -1));
+    p->restore();
+}
+
+// Draws the widget's own look one pixel inside its edge, without Fusion's focus
+// decoration, then the ring on the edge.
+template <class Opcao, class Desenho>
+bool comAnel(const QStyleOption* opcao, const QWidget* w, QPainter* p, Desenho desenhar)
+{
+    const auto* o = qstyleoption_cast<const Opcao*>(opcao);
+    if (!o || !temAnel(w))
+        return false;
+    Opcao dentro(*o);
+    dentro.rect = o->rect.adjusted(1, 1, -1, -1);
+    dentro.state &= ~QStyle::State_HasFocus;
+    desenhar(&dentro);
+    pintarAnel(p, o->rect, o->state & QStyle::State_HasFocus);
+    return true;
+}
+
+}  // namespace
+
+EstiloPrograma::EstiloPrograma() : QProxyStyle(QStringLiteral("Fusion")) {}
+
+void EstiloPrograma::drawItemText(QPainter* p, const QRect& r, int flags, const QPalette& pal, bool habilitado,
+                                  const QString& texto, QPalette::ColorRole papel) const
+{
+    const QFont dada = p->font();
+    const QFont f = fonteQueCabe(dada, r, flags, texto);
+    if (f == dada) {
+        QProxyStyle::drawItemText(p, r, flags, pal, habilitado, texto, papel);
+        return;
+    }
+    p->save();
+    p->setFont(f);
+    QProxyStyle::drawItemText(p, r, flags, pal, habilitado, texto, papel);
+    p->restore();
+}
+
+void EstiloPrograma::drawPrimitive(PrimitiveElement elemento, const QStyleOption* opcao, QPainter* p,
+                                   const QWidget* w) const
+{
+    auto base = [&](const QStyleOption* o) { QProxyStyle::drawPrimitive(elemento, o, p, w); };
+    switch (elemento) {
+    case PE_PanelLineEdit:
+        if (emQuadro(opcao) && comAnel<QStyleOptionFrame>(opcao, w, p, base))
+            return;
+        break;
+    case PE_FrameFocusRect:
+        // What still asks for a focus rectangle (the current tab of a notebook) gets the
+        // same black line when the focus came from the keyboard.
+        if (opcao->state & State_KeyboardFocusChange)
+            pintarAnel(p, opcao->rect, true);
+        return;
+    default:
+        break;
+    }
+    base(opcao);
+}
+
+void EstiloPrograma::drawControl(ControlElement elemento, const QStyleOption* opcao, QPainter* p,
+                                 const QWidget* w) const
+{
+    auto base = [&](const QStyleOption* o) { QProxyStyle::drawControl(elemento, o, p, w); };
+    switch (elemento) {
+    case CE_PushButton:
+    case CE_CheckBox:
+    case CE_RadioButton:
+        if (comAnel<QStyleOptionButton>(opcao, w, p, base))
+            return;
+        break;
+    case CE_ShapedFrame:  // text areas
+        if (comAnel<QStyleOptionFrame>(opcao, w, p, base))
+            return;
+        break;
+    default:
+        break;
+    }
+    base(opcao);
+}
+
+void EstiloPrograma::drawComplexControl(ComplexControl controle, const QStyleOptionComplex* opcao, QPainter* p,
+                                        const QWidget* w) const
+{
+    auto base = [&](const QStyleOption* o) {
+        QProxyStyle::drawComplexControl(controle, static_cast<const QStyleOptionComplex*>(o), p, w);
+    };
+    if (controle == CC_ComboBox && comAnel<QStyleOptionComboBox>(opcao, w, p, base))
+        return;
+    base(opcao);
+}
+
+QSize EstiloPrograma::sizeFromContents(ContentsType tipo, const QStyleOption* opcao, const QSize& conteudo,
+                                       const QWidget* w) const
+{
+    QSize s = QProxyStyle::sizeFromContents(tipo, opcao, conteudo, w);
+    switch (tipo) {
+    case CT_PushButton:
+    case CT_CheckBox:
+    case CT_RadioButton:
+    case CT_ComboBox:
+        if (temAnel(w))
+            s += QSize(2, 2);
+        break;
+    case CT_LineEdit:
+        if (emQuadro(opcao) && temAnel(w))
+            s += QSize(2, 2);
+        break;
+    default:
+        break;
+    }
+    return s;
+}
+
+}  // namespace widgets
