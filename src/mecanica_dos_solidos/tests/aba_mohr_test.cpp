@@ -410,7 +410,7 @@ private slots:
         plot::Figura* nova = plot::ensaio::figuraVisivel(cv);
         QVERIFY(nova);
         QCOMPARE(plot::ensaio::ler(*nova).paineis.at(0).textos, textos);
-        QCOMPARE(barras(cv).size(), 2);
+        QCOMPARE(barras(cv).size(), 1);  // the new figure's toolbar replaced the old one
     }
 
     // A bad entry: the old figure stays.
