@@ -203,6 +203,8 @@ public:
     Eixos& painel(int coluna);
     std::vector<Eixos*> paineis() const;
 
+    // Margins set here stay as given. Until then they are the defaults, grown where the
+    // tick labels, axis labels or title need more room.
     void setMargens(const Margens& m);
     Margens margens() const { return margens_; }
 
@@ -223,10 +225,13 @@ signals:
 
 private:
     void organizar();
+    // Widens the margins that leave a label too little room; true if any grew.
+    bool alargarMargens();
     QCustomPlot* plot_;
     double dpi_;
     QSize pedido_;
     Margens margens_;
+    bool margensFixas_ = false;
     int colunas_ = 1;
     std::vector<double> razoes_{1.0};
     std::vector<std::unique_ptr<Eixos>> paineis_;  // by column
