@@ -1,6 +1,7 @@
 #include "shell/plot/figura.hpp"
 
 #include "shell/plot/cores.hpp"
+#include "shell/plot/legenda.hpp"
 #include "shell/plot/marcas.hpp"
 #include "shell/plot/patch.hpp"
 #include "shell/numeros/texto.hpp"
@@ -658,7 +659,9 @@ void Eixos::legenda(bool visivel)
         if (!visivel)
             return;
         leg = new QCPLegend;
-        rect_->insetLayout()->addElement(leg, Qt::AlignRight | Qt::AlignTop);
+        // Placed after each layout, where it covers the least of the data.
+        rect_->insetLayout()->setMargins(QMargins());
+        rect_->insetLayout()->addElement(leg, QRectF(0, 0, 0, 0));
         leg->setLayer(QStringLiteral("legend"));
         leg->setFont(fonteTexto(figura_, {}, 10, false));
         leg->setBorderPen(QPen(QColor(0xcc, 0xcc, 0xcc), figura_->px(0.8)));
@@ -738,6 +741,41 @@ void Eixos::ajustarNumeroDeMarcas()
     ajustar(eixoY(), rect_->height(), 2.0);
 }
 
+void Eixos::posicionarLegenda()
+{
+    QCPLayoutInset* inset = rect_->insetLayout();
+    for (int i = 0; i < inset->elementCount(); ++i) {
+        auto* leg = qobject_cast<QCPLegend*>(inset->elementAt(i));
+        if (!leg || !leg->visible())
+            continue;
+        std::vector<std::vector<QPointF>> linhas;
+        const QRectF area = inset->rect();
+        for (const Registro& r : registros_) {
+            if (r.tipo == QLatin1String("texto") || r.pontos.empty())
+                continue;
+            std::vector<QPointF> linha;
+            if (r.tipo == QLatin1String("axhline")) {
+                const double y = eixoY()->coordToPixel(r.pontos[0].y());
+                linha = {{area.left(), y}, {area.right(), y}};
+            } else if (r.tipo == QLatin1String("axvline")) {
+                const double x = eixoX()->coordToPixel(r.pontos[0].x());
+                linha = {{x, area.top()}, {x, area.bottom()}};
+            } else {
+                for (const QPointF& p : r.pontos)
+                    linha.emplace_back(eixoX()->coordToPixel(p.x()), eixoY()->coordToPixel(p.y()));
+            }
+            linhas.push_back(std::move(linha));
+        }
+        if (area.width() <= 0 || area.height() <= 0)
+            return;
+        const QSizeF tamanho = leg->minimumOuterSizeHint();
+        const QRectF lugar = melhorLugarDaLegenda(area, tamanho, figura_->px(5), linhas);
+        inset->setInsetRect(i, QRectF((lugar.left() - area.left()) / area.width(), (lugar.top() - area.top()) / area.height(),
+                                      tamanho.width() / area.width(), tamanho.height() / area.height()));
+        inset->update(QCPLayoutElement::upLayout);
+    }
+}
+
 void Eixos::aplicarAspecto()
 {
     // Equal scaling by widening the range whose units are drawn longer, about its centre.
@@ -795,6 +833,9 @@ Figura::Figura(double larguraPolegadas, double alturaPolegadas, double dpi, QWid
                 break;
             plot_->plotLayout()->update(QCPLayoutElement::upLayout);
         }
+        for (auto& p : paineis_)
+            if (p)
+                p->posicionarLegenda();
     });
 }
 

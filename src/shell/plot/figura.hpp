@@ -169,6 +169,7 @@ private:
     void incluirY(double y);
     QCPAbstractItem* retaInfinita(const QString& tipo, QPointF p1, QPointF p2, const Linha& l);
     void aplicarAspecto();
+    void posicionarLegenda();
     Patch* novoPatch(const QString& tipo, std::vector<std::vector<QPointF>> contornos, const Preenchimento& p);
     QColor proximaCor();
 

@@ -1,7 +1,8 @@
-// Ticks and label room of the plot kit.
+// Ticks, label room and legend placement of the plot kit.
 #include "shell/launcher/Quarvel.hpp"
 #include "shell/plot/ensaio.hpp"
 #include "shell/plot/figura.hpp"
+#include "shell/plot/legenda.hpp"
 #include "shell/plot/marcas.hpp"
 
 #include <QTest>
@@ -10,6 +11,8 @@
 #include <cmath>
 
 using namespace plot;
+
+Q_DECLARE_METATYPE(std::vector<QPointF>)
 
 namespace {
 
@@ -158,6 +161,56 @@ private slots:
             else
                 QVERIFY2(esquerda > 80, qPrintable(QString::number(esquerda)));
         }
+    }
+
+    void melhorLugar_data()
+    {
+        QTest::addColumn<std::vector<QPointF>>("linha");
+        QTest::addColumn<QPointF>("canto");
+        // A 400 x 300 area, a 100 x 40 legend kept 10 off the border; y grows downwards.
+        QTest::newRow("nothing drawn: upper right") << std::vector<QPointF>{} << QPointF(290, 10);
+        QTest::newRow("rising line: upper left") << std::vector<QPointF>{{0, 300}, {400, 0}} << QPointF(10, 10);
+        QTest::newRow("parabola: lower left")
+            << std::vector<QPointF>{{0, 0}, {100, 200}, {200, 290}, {300, 200}, {400, 0}} << QPointF(10, 250);
+        QTest::newRow("both diagonals: right")
+            << std::vector<QPointF>{{0, 300}, {400, 0}, {NAN, NAN}, {0, 0}, {400, 300}} << QPointF(290, 130);
+    }
+
+    void melhorLugar()
+    {
+        QFETCH(std::vector<QPointF>, linha);
+        QFETCH(QPointF, canto);
+        const QRectF r = melhorLugarDaLegenda(QRectF(0, 0, 400, 300), QSizeF(100, 40), 10, {linha});
+        QCOMPARE(r.topLeft(), canto);
+        QCOMPARE(r.size(), QSizeF(100, 40));
+    }
+
+    // The root-finder legend keeps off its rising curve.
+    void legendaForaDaCurva()
+    {
+        Figura fig;
+        Eixos& ax = fig.eixos();
+        std::vector<double> x = amostras(0, 2), y;
+        for (double v : x)
+            y.push_back(v * v - 2);
+        ax.plot(x, y, {.rotulo = "F(x)"});
+        ax.plot({1.41421356}, {0.0}, fmt("or"));
+        ax.legenda();
+        ensaio::ler(fig);
+        QCPLegend* leg = nullptr;
+        QCPLayoutInset* inset = ax.retanguloEixos()->insetLayout();
+        for (int i = 0; i < inset->elementCount(); ++i)
+            if (auto* l = qobject_cast<QCPLegend*>(inset->elementAt(i)))
+                leg = l;
+        QVERIFY(leg);
+        std::vector<QPointF> pixels;
+        for (size_t i = 0; i < x.size(); ++i)
+            pixels.emplace_back(ax.eixoX()->coordToPixel(x[i]), ax.eixoY()->coordToPixel(y[i]));
+        QCOMPARE(cobertura(leg->outerRect(), {pixels}), 0);
+        // Upper left, off the border.
+        QVERIFY2(leg->outerRect().left() < ax.retanguloEixos()->center().x(), qPrintable(texto(leg->outerRect())));
+        QVERIFY2(leg->outerRect().top() < ax.retanguloEixos()->center().y(), qPrintable(texto(leg->outerRect())));
+        QVERIFY(ax.retanguloEixos()->rect().contains(leg->outerRect()));
     }
 };
 
