@@ -748,8 +748,10 @@ void Eixos::posicionarLegenda()
         auto* leg = qobject_cast<QCPLegend*>(inset->elementAt(i));
         if (!leg || !leg->visible())
             continue;
-        std::vector<std::vector<QPointF>> linhas;
         const QRectF area = inset->rect();
+        if (area.width() <= 0 || area.height() <= 0)
+            return;
+        std::vector<std::vector<QPointF>> linhas;
         for (const Registro& r : registros_) {
             if (r.tipo == QLatin1String("texto") || r.pontos.empty())
                 continue;
@@ -766,8 +768,6 @@ void Eixos::posicionarLegenda()
             }
             linhas.push_back(std::move(linha));
         }
-        if (area.width() <= 0 || area.height() <= 0)
-            return;
         const QSizeF tamanho = leg->minimumOuterSizeHint();
         const QRectF lugar = melhorLugarDaLegenda(area, tamanho, figura_->px(5), linhas);
         inset->setInsetRect(i, QRectF((lugar.left() - area.left()) / area.width(), (lugar.top() - area.top()) / area.height(),
@@ -822,14 +822,14 @@ Figura::Figura(double larguraPolegadas, double alturaPolegadas, double dpi, QWid
         // computed before it, so they are computed again for the new ranges. Labels that
         // need more room than the margins give widen them, and the panels are laid out
         // again; margins only grow within one layout, so this settles in a few rounds.
-        for (int rodada = 0; rodada < 4; ++rodada) {
+        for (int rodada = 0;; ++rodada) {
             for (auto& p : paineis_)
                 if (p) {
                     p->atualizarVista();
                     p->ajustarNumeroDeMarcas();
                     p->retanguloEixos()->update(QCPLayoutElement::upPreparation);
                 }
-            if (!alargarMargens())
+            if (rodada == 3 || !alargarMargens())
                 break;
             plot_->plotLayout()->update(QCPLayoutElement::upLayout);
         }
