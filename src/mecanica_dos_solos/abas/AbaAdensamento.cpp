@@ -277,6 +277,8 @@ void AbaAdensamento::mostrarCurva(double cv, double Hd, const a::Ponto& ponto, c
                                   QPointer<plot::Figura>& campo, QPointer<plot::Figura>& outra)
 {
     auto figura = std::make_unique<plot::Figura>(9, 3.5, 82.5);
+    // The default margins, kept whatever the labels need.
+    figura->setMargens(figura->margens());
     plot::Eixos& ax = figura->eixos();
     ax.grade(true, corGrade);
     const a::Curva curva = a::curvaRecalque(cv, Hd);

@@ -279,6 +279,8 @@ void AbaTensoesEfetivas::calcular14()
 
         auto* fig = new plot::Figura(10, 10, 100, Canvas6);
         fig->grade(2, {2, 3}, 0.15);
+        // The default outer margins, kept whatever the labels need.
+        fig->setMargens(fig->margens());
         // The right panel first, so that the profile panel lies over it.
         plot::Eixos& tensao = fig->painel(1);
         plot::Eixos& perfil = fig->painel(0);

@@ -1,6 +1,8 @@
 #include "shell/plot/figura.hpp"
 
 #include "shell/plot/cores.hpp"
+#include "shell/plot/legenda.hpp"
+#include "shell/plot/marcas.hpp"
 #include "shell/plot/patch.hpp"
 #include "shell/plot/salvamento.hpp"
 #include "shell/numeros/texto.hpp"
@@ -109,34 +111,6 @@ QFont fonteTexto(const Figura* f, const Texto& o)
 {
     return fonteTexto(f, o.familia, o.tamanho, o.negrito, o.italico, o.peso);
 }
-
-// Tick labels as the plotting convention writes them: the same count of decimals on
-// every tick of an axis ("0.0 2.5 5.0"), a true minus sign, never "-0".
-class Marcas : public QCPAxisTicker {
-protected:
-    QVector<QString> createLabelVector(const QVector<double>& ticks, const QLocale&, QChar, int) override
-    {
-        const double passo = ticks.size() > 1 ? std::abs(ticks[1] - ticks[0]) : 1.0;
-        int casas = 0;
-        for (double t : ticks)
-            while (casas < 8) {
-                const double escala = std::pow(10.0, casas);
-                if (std::abs(std::round(t * escala) / escala - t) <= passo * 1e-6)
-                    break;
-                ++casas;
-            }
-        QVector<QString> rotulos;
-        for (double t : ticks) {
-            if (std::abs(t) < passo * 1e-9)
-                t = 0.0;
-            QString r = QString::fromStdString(numeros::fixo(t, casas));
-            if (r.startsWith(QLatin1Char('-')))
-                r.replace(0, 1, QChar(0x2212));
-            rotulos << r;
-        }
-        return rotulos;
-    }
-};
 
 }  // namespace
 
@@ -685,7 +659,9 @@ void Eixos::legenda(bool visivel)
         if (!visivel)
             return;
         leg = new QCPLegend;
-        rect_->insetLayout()->addElement(leg, Qt::AlignRight | Qt::AlignTop);
+        // Placed after each layout, where it covers the least of the data.
+        rect_->insetLayout()->setMargins(QMargins());
+        rect_->insetLayout()->addElement(leg, QRectF(0, 0, 0, 0));
         leg->setLayer(QStringLiteral("legend"));
         leg->setFont(fonteTexto(figura_, {}, 10, false));
         leg->setBorderPen(QPen(QColor(0xcc, 0xcc, 0xcc), figura_->px(0.8)));
@@ -755,15 +731,49 @@ void Eixos::atualizarVista()
 
 void Eixos::ajustarNumeroDeMarcas()
 {
-    // As many ticks as labels fit: one per three label heights along x, two along y,
-    // at most nine intervals.
+    // Room for one label per three label heights along x, two along y, at most nine
+    // intervals; fewer where the labels would touch.
     auto ajustar = [this](QCPAxis* a, double comprimentoPx, double fator) {
         const double pontos = comprimentoPx * 72.0 / figura_->dpi();
-        const int n = std::clamp(static_cast<int>(std::floor(pontos / (10.0 * fator))), 1, 9);
-        a->ticker()->setTickCount(n);
+        ajustarMarcas(a, std::clamp(static_cast<int>(std::floor(pontos / (10.0 * fator))), 1, 9));
     };
     ajustar(eixoX(), rect_->width(), 3.0);
     ajustar(eixoY(), rect_->height(), 2.0);
+}
+
+void Eixos::posicionarLegenda()
+{
+    QCPLayoutInset* inset = rect_->insetLayout();
+    for (int i = 0; i < inset->elementCount(); ++i) {
+        auto* leg = qobject_cast<QCPLegend*>(inset->elementAt(i));
+        if (!leg || !leg->visible())
+            continue;
+        const QRectF area = inset->rect();
+        if (area.width() <= 0 || area.height() <= 0)
+            return;
+        std::vector<std::vector<QPointF>> linhas;
+        for (const Registro& r : registros_) {
+            if (r.tipo == QLatin1String("texto") || r.pontos.empty())
+                continue;
+            std::vector<QPointF> linha;
+            if (r.tipo == QLatin1String("axhline")) {
+                const double y = eixoY()->coordToPixel(r.pontos[0].y());
+                linha = {{area.left(), y}, {area.right(), y}};
+            } else if (r.tipo == QLatin1String("axvline")) {
+                const double x = eixoX()->coordToPixel(r.pontos[0].x());
+                linha = {{x, area.top()}, {x, area.bottom()}};
+            } else {
+                for (const QPointF& p : r.pontos)
+                    linha.emplace_back(eixoX()->coordToPixel(p.x()), eixoY()->coordToPixel(p.y()));
+            }
+            linhas.push_back(std::move(linha));
+        }
+        const QSizeF tamanho = leg->minimumOuterSizeHint();
+        const QRectF lugar = melhorLugarDaLegenda(area, tamanho, figura_->px(5), linhas);
+        inset->setInsetRect(i, QRectF((lugar.left() - area.left()) / area.width(), (lugar.top() - area.top()) / area.height(),
+                                      tamanho.width() / area.width(), tamanho.height() / area.height()));
+        inset->update(QCPLayoutElement::upLayout);
+    }
 }
 
 void Eixos::aplicarAspecto()
@@ -809,13 +819,23 @@ Figura::Figura(double larguraPolegadas, double alturaPolegadas, double dpi, QWid
     connect(plot_, &QCustomPlot::beforeReplot, this, [this] { organizar(); });
     connect(plot_, &QCustomPlot::afterLayout, this, [this] {
         // The view needs the panels' final size (equal aspect); ticks and grid were
-        // computed before it, so they are computed again for the new ranges.
+        // computed before it, so they are computed again for the new ranges. Labels that
+        // need more room than the margins give widen them, and the panels are laid out
+        // again; margins only grow within one layout, so this settles in a few rounds.
+        for (int rodada = 0;; ++rodada) {
+            for (auto& p : paineis_)
+                if (p) {
+                    p->atualizarVista();
+                    p->ajustarNumeroDeMarcas();
+                    p->retanguloEixos()->update(QCPLayoutElement::upPreparation);
+                }
+            if (rodada == 3 || !alargarMargens())
+                break;
+            plot_->plotLayout()->update(QCPLayoutElement::upLayout);
+        }
         for (auto& p : paineis_)
-            if (p) {
-                p->atualizarVista();
-                p->ajustarNumeroDeMarcas();
-                p->retanguloEixos()->update(QCPLayoutElement::upPreparation);
-            }
+            if (p)
+                p->posicionarLegenda();
     });
 }
 
@@ -874,6 +894,7 @@ std::vector<Eixos*> Figura::paineis() const
 void Figura::setMargens(const Margens& m)
 {
     margens_ = m;
+    margensFixas_ = true;
     organizar();
     desenhar();
 }
@@ -901,6 +922,62 @@ void Figura::organizar()
             fatores << std::max(1e-6, c < static_cast<int>(razoes_.size()) ? razoes_[c] : 1.0);
         g->setColumnStretchFactors(fatores);
     }
+}
+
+bool Figura::alargarMargens()
+{
+    if (margensFixas_)
+        return false;
+    QCPLayoutGrid* g = plot_->plotLayout();
+    const QRect fora = plot_->viewport();
+    // Keep a couple of pixels between the outermost text and the widget's edge.
+    const double folga = px(2);
+    QMargins m = g->margins();
+    auto crescer = [](int& margem, double precisa) {
+        const int n = static_cast<int>(std::ceil(precisa));
+        if (n > margem) {
+            margem = n;
+            return true;
+        }
+        return false;
+    };
+    int esq = m.left(), dir = m.right(), topo = m.top(), baixo = m.bottom();
+    bool mudou = false;
+    for (const auto& p : paineis_) {
+        if (!p)
+            continue;
+        QCPAxisRect* r = p->retanguloEixos();
+        const QRect a = r->rect();
+        // What each side of the panel needs, counted from the panel's edge.
+        const double precisaEsq = espacoNecessario(r->axis(QCPAxis::atLeft));
+        const double precisaDir = espacoNecessario(r->axis(QCPAxis::atRight));
+        const double precisaBaixo = espacoNecessario(r->axis(QCPAxis::atBottom));
+        double precisaTopo = espacoNecessario(r->axis(QCPAxis::atTop));
+        for (QCPAbstractItem* i : plot_->findChildren<QCPAbstractItem*>())
+            if (i->property("tituloDe").value<void*>() == r)
+                if (auto* t = static_cast<QCPItemText*>(i); t->visible() && !t->text().isEmpty())
+                    precisaTopo = std::max(precisaTopo, a.top() - t->topLeft->pixelPosition().y());
+        // Tick labels at the ends of an axis stand out past the panel's corners.
+        double alemEsq = 0, alemDir = 0, alemTopo = 0, alemBaixo = 0;
+        for (auto tipo : {QCPAxis::atLeft, QCPAxis::atRight, QCPAxis::atBottom, QCPAxis::atTop})
+            for (const QRectF& q : retangulosDosRotulos(r->axis(tipo))) {
+                alemEsq = std::max(alemEsq, a.left() - q.left());
+                alemDir = std::max(alemDir, q.right() - a.right());
+                alemTopo = std::max(alemTopo, a.top() - q.top());
+                alemBaixo = std::max(alemBaixo, q.bottom() - a.bottom());
+            }
+        const double naEsq = std::max(precisaEsq, alemEsq) - (a.left() - fora.left() - m.left());
+        const double naDir = std::max(precisaDir, alemDir) - (fora.right() - a.right() - m.right());
+        const double noTopo = std::max(precisaTopo, alemTopo) - (a.top() - fora.top() - m.top());
+        const double emBaixo = std::max(precisaBaixo, alemBaixo) - (fora.bottom() - a.bottom() - m.bottom());
+        mudou |= crescer(esq, naEsq + folga);
+        mudou |= crescer(dir, naDir + folga);
+        mudou |= crescer(topo, noTopo + folga);
+        mudou |= crescer(baixo, emBaixo + folga);
+    }
+    if (mudou)
+        g->setMargins(QMargins(esq, topo, dir, baixo));
+    return mudou;
 }
 
 void Figura::desenhar()

@@ -169,6 +169,7 @@ private:
     void incluirY(double y);
     QCPAbstractItem* retaInfinita(const QString& tipo, QPointF p1, QPointF p2, const Linha& l);
     void aplicarAspecto();
+    void posicionarLegenda();
     Patch* novoPatch(const QString& tipo, std::vector<std::vector<QPointF>> contornos, const Preenchimento& p);
     QColor proximaCor();
 
@@ -203,6 +204,8 @@ public:
     Eixos& painel(int coluna);
     std::vector<Eixos*> paineis() const;
 
+    // Margins set here stay as given. Until then they are the defaults, grown where the
+    // tick labels, axis labels or title need more room.
     void setMargens(const Margens& m);
     Margens margens() const { return margens_; }
 
@@ -223,10 +226,13 @@ signals:
 
 private:
     void organizar();
+    // Widens the margins that leave a label too little room; true if any grew.
+    bool alargarMargens();
     QCustomPlot* plot_;
     double dpi_;
     QSize pedido_;
     Margens margens_;
+    bool margensFixas_ = false;
     int colunas_ = 1;
     std::vector<double> razoes_{1.0};
     std::vector<std::unique_ptr<Eixos>> paineis_;  // by column

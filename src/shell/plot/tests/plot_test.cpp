@@ -387,10 +387,18 @@ private slots:
         // The ring has a hole: its centre shows the background.
         const QPointF buraco(ax.eixoX()->coordToPixel(3.3), ax.eixoY()->coordToPixel(-1.7));
         QCOMPARE(ensaio::imagem(fig).pixelColor(buraco.toPoint()), QColor(Qt::white));
-        // Layering: the grid lies over the patches (a grid line crosses the green disc).
-        const QPoint sobreDisco(qRound(ax.eixoX()->coordToPixel(3.0)), qRound(ax.eixoY()->coordToPixel(2.6)));
-        const QColor g = ensaio::imagem(fig).pixelColor(sobreDisco);
-        QVERIFY2(g.red() > 150, qPrintable(g.name()));
+        // Layering: the grid lies over the patches (the grid line through the green disc,
+        // at whichever height the ticks put it, shows pink beside the text there).
+        const QImage desenho = ensaio::imagem(fig);
+        bool gradeSobreDisco = false;
+        for (double t : ax.eixoY()->tickVector())
+            if (t > 1.1 && t < 2.9)
+                for (double x = 2.1; x < 3.9; x += 0.02) {
+                    const QPoint q(qRound(ax.eixoX()->coordToPixel(x)), qRound(ax.eixoY()->coordToPixel(t)));
+                    const QColor c = desenho.pixelColor(q);
+                    gradeSobreDisco |= c.red() > 150 && c.green() < 230;  // pink, not white
+                }
+        QVERIFY(gradeSobreDisco);
     }
 
     // Each format is read back: pixels for the images, inches for the PDF page (the

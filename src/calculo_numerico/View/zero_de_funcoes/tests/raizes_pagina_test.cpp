@@ -3,6 +3,7 @@
 #include "shell/plot/cores.hpp"
 #include "shell/plot/ensaio.hpp"
 #include "shell/plot/janela.hpp"
+#include "shell/plot/marcas.hpp"
 #include "shell/widgets/entrada.hpp"
 #include "shell/widgets/texto.hpp"
 
@@ -250,6 +251,38 @@ private slots:
         QCOMPARE(raiz_.pontos.size(), std::size_t(1));
         QVERIFY(std::fabs(raiz_.pontos[0].x() - marcador) < 1e-9);
         QCOMPARE(raiz_.pontos[0].y(), 0.0);
+    }
+
+    // The window's axes read cleanly: Newton's x axis counts by ones, and the bisection
+    // window shows its whole "F(x)" label and tick labels that keep apart.
+    void eixosLegiveis()
+    {
+        Captura captura;
+        calcular(3, {"x**2 - 2", "1", "", "10", "0.0001"});
+        calcular(1, {"x**2 - 2", "0", "2", "20", "0.001"});
+        const auto janelas = plot::ensaio::janelasAbertas();
+        QCOMPARE(janelas.size(), 2);
+
+        plot::Figura& newton = janelas[0]->figura();
+        plot::ensaio::ler(newton);
+        QCOMPARE(newton.eixos().eixoX()->tickVectorLabels(),
+                 QVector<QString>({"\u22121", "0", "1", "2", "3", "4"}));
+
+        plot::Figura& bissecao = janelas[1]->figura();
+        plot::ensaio::ler(bissecao);
+        const QRectF figura = QRectF(QPointF(), bissecao.grafico()->viewport().size());
+        for (QCPAxis* eixo : {bissecao.eixos().eixoX(), bissecao.eixos().eixoY()}) {
+            const QRectF rotulo = plot::retanguloDoRotulo(eixo);
+            QVERIFY(figura.contains(rotulo));
+            const std::vector<QRectF> marcas = plot::retangulosDosRotulos(eixo);
+            QVERIFY(marcas.size() >= 3);
+            for (size_t i = 0; i < marcas.size(); ++i) {
+                QVERIFY(figura.contains(marcas[i]));
+                QVERIFY(!marcas[i].intersects(rotulo));
+                if (i > 0)
+                    QVERIFY(!marcas[i].intersects(marcas[i - 1]));
+            }
+        }
     }
 
     void rastroDaBissecao()
