@@ -5,18 +5,26 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-PACOTES=(
+# What building and running need (the program alone).
+PACOTES_RUN=(
   cmake ninja-build g++ pkg-config
-  clang libclang-rt-14-dev llvm
-  qt6-base-dev qt6-svg-dev qt6-pdf-dev libqcustomplot-dev libfmt-dev libgtest-dev libgmock-dev libbenchmark-dev
+  qt6-base-dev qt6-svg-dev libqcustomplot-dev libfmt-dev
   libeigen3-dev libboost-dev
   fonts-liberation fonts-dseg fonts-dejavu-core
+  xdg-utils
+)
+# What the tests add: the fuzzing compiler, the test libraries, the comma-decimal locale,
+# a display to click on, and the tools that check the installation and build the .deb.
+PACOTES_TEST=(
+  clang libclang-rt-14-dev llvm
+  libgtest-dev libgmock-dev libbenchmark-dev qt6-pdf-dev
   locales xvfb xauth imagemagick x11-apps xdotool
+  desktop-file-utils dpkg-dev file
 )
 
-instalar() {
+instalar() {  # packages...
   local faltam=()
-  for p in "${PACOTES[@]}"; do
+  for p in "$@"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || faltam+=("$p")
   done
   if [ ${#faltam[@]} -gt 0 ]; then
@@ -24,7 +32,10 @@ instalar() {
     $sudo apt-get update -qq
     DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${faltam[@]}"
   fi
-  # A comma-decimal locale, so the number kit is tested where printf would write "2,5".
+}
+
+# A comma-decimal locale, so the number kit is tested where printf would write "2,5".
+gerar_locale() {
   if ! locale -a 2>/dev/null | grep -qi '^pt_BR.utf8$'; then
     local sudo=""; [ "$(id -u)" -eq 0 ] || sudo="sudo"
     $sudo sed -i 's/^# *pt_BR.UTF-8 UTF-8/pt_BR.UTF-8 UTF-8/' /etc/locale.gen
@@ -32,8 +43,8 @@ instalar() {
   fi
 }
 
-construir() {
-  cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+construir() {  # ON|OFF: with the tests or without
+  cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING="$1" >/dev/null
   cmake --build build --parallel "$(nproc)"
 }
 
@@ -65,13 +76,14 @@ fuzzar() {
 
 case "${1:-}" in
   run)
-    instalar
-    construir
+    instalar "${PACOTES_RUN[@]}"
+    construir OFF
     exec ./build/bin/quarvel
     ;;
   test)
-    instalar
-    construir
+    instalar "${PACOTES_RUN[@]}" "${PACOTES_TEST[@]}"
+    gerar_locale
+    construir ON
     fuzzar
     # ctest's own summary closes the output.
     ctest --test-dir build --output-on-failure --parallel "$(nproc)" --timeout 600

@@ -8,11 +8,13 @@ namespace {
 
 QString pastaDeRecursos()
 {
-    const QString exe = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath();
-    if (!exe.isEmpty()) {
-        const QDir dir = QFileInfo(exe).dir();
-        for (const char* candidata : {"resources", "../resources", "../share/quarvel/resources"}) {
-            const QString caminho = dir.filePath(QString::fromLatin1(candidata));
+    const QString programa = QCoreApplication::applicationDirPath();
+    if (!programa.isEmpty()) {
+        const QDir dir(programa);
+        // Installed: the data folder, found from bin/ as the build configured it.
+        // Build tree: bin/ and resources/ side by side.
+        for (const char* candidata : {QUARVEL_DADOS_DESDE_BIN, "../resources"}) {
+            const QString caminho = dir.filePath(QString::fromUtf8(candidata));
             if (QFileInfo(caminho).isDir())
                 return QDir::cleanPath(caminho);
         }

@@ -11,7 +11,8 @@ QWidget* construirRaiz(QSize tela);
 // The same, sized from the primary screen.
 QWidget* construirRaiz();
 
-// Process-wide settings made once before any window: style and font substitutes.
+// Process-wide settings made once before any window: style, font substitutes, the
+// desktop entry's name and the window icon.
 void prepararAplicacao();
 
 // Creates the application, builds the root window and runs the event loop until the

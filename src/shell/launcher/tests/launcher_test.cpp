@@ -1,8 +1,10 @@
 #include "shell/launcher/Quarvel.hpp"
+#include "shell/plot/janela.hpp"
 #include "shell/resource_path.hpp"
 
 #include <QApplication>
 #include <QDir>
+#include <QIcon>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
@@ -133,6 +135,17 @@ private slots:
         QVERIFY(moldura());
         // Pages name their own frames frame_principal too: count the window frames only.
         QCOMPARE(raiz->findChildren<QWidget*>(QStringLiteral("frame_principal"), Qt::FindDirectChildrenOnly).size(), 1);
+    }
+
+    void janelasDeGraficoLevamOIconeDoPrograma()
+    {
+        QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral("quarvel"));
+        const QImage esperado = QIcon(resource_path(QStringLiteral("Icone3.ico"))).pixmap(32).toImage();
+        QVERIFY(!esperado.isNull());
+        auto janela = plot::JanelaGrafico::criar();
+        const QIcon icone = janela->windowIcon();
+        QVERIFY(!icone.isNull());
+        QCOMPARE(icone.pixmap(32).toImage(), esperado);
     }
 
     void resourcePathFicaNaPastaDeRecursos()
