@@ -1,6 +1,6 @@
 #include "mecanica_dos_solidos/abas/AbaCGMI.hpp"
 
-#include "mecanica_dos_solidos/abas/Posicao.hpp"
+#include "shell/widgets/posicao.hpp"
 
 #include "shell/estilo.hpp"
 #include "shell/numeros/falha.hpp"

@@ -1,6 +1,6 @@
 #include "mecanica_dos_solos/abas/AbaAdensamento.hpp"
 
-#include "mecanica_dos_solidos/abas/Posicao.hpp"
+#include "shell/widgets/posicao.hpp"
 #include "mecanica_dos_solos/abas/Pecas.hpp"
 #include "mecanica_dos_solos/calculos/Adensamento.hpp"
 #include "shell/estilo.hpp"

@@ -1,6 +1,6 @@
 #include "mecanica_dos_solos/abas/AbaTensoesEfetivas.hpp"
 
-#include "mecanica_dos_solidos/abas/Posicao.hpp"
+#include "shell/widgets/posicao.hpp"
 #include "shell/estilo.hpp"
 #include "shell/numeros/falha.hpp"
 #include "shell/pagina/Criar.hpp"

@@ -1,4 +1,4 @@
-#include "mecanica_dos_solidos/abas/Posicao.hpp"
+#include "shell/widgets/posicao.hpp"
 
 namespace mecanica_dos_solidos {
 

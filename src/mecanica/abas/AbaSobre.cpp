@@ -1,6 +1,6 @@
-#include "mecanica_dos_solidos/abas/AbaSobre.hpp"
+#include "mecanica/abas/AbaSobre.hpp"
 
-#include "mecanica_dos_solidos/abas/Posicao.hpp"
+#include "shell/widgets/posicao.hpp"
 #include "mecanica_dos_solidos/abas/TextosSobre.hpp"
 #include "shell/estilo.hpp"
 #include "shell/resource_path.hpp"

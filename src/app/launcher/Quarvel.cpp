@@ -1,10 +1,10 @@
-#include "shell/launcher/Quarvel.hpp"
+#include "app/launcher/Quarvel.hpp"
 
 #include "calculo_numerico/View/View.hpp"
 #include "estruturas_de_madeira/MadeiraInit.hpp"
 #include "materiais/MateriaisInit.hpp"
-#include "mecanica_dos_solidos/MecanicaDosSolidos.hpp"
-#include "mecanica_dos_solos/MecanicaDosSolos.hpp"
+#include "mecanica/MecanicaDosSolidos.hpp"
+#include "mecanica/MecanicaDosSolos.hpp"
 #include "shell/MolduraDisciplina.hpp"
 #include "shell/estilo.hpp"
 
