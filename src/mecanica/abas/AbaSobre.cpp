@@ -20,6 +20,8 @@ namespace mecanica_dos_solidos {
 
 namespace {
 
+using widgets::rel;
+
 QLabel* rotulo(QWidget* aba, const char* nome, const QFont& fonte, const char* texto,
                widgets::Colocacao onde)
 {

@@ -24,6 +24,7 @@ namespace {
 
 using widgets::Area;
 using widgets::Colocacao;
+using widgets::rel;
 
 QString nome(const char* base, int numero, const char* sufixo = "")
 {

@@ -23,6 +23,7 @@ namespace mecanica_dos_solidos {
 namespace {
 
 using widgets::Area;
+using widgets::rel;
 
 void colocar(QWidget* w, double x, double y, double largura, double altura, Area area = Area::Interna)
 {

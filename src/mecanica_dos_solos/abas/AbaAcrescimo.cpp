@@ -32,7 +32,7 @@ const widgets::CoresBotao kCorCalcular{.fundo = QColor(0xa0, 0xe8, 0xaa)};
 
 // Inside a load-case frame everything is placed against the frame's whole area,
 // its groove included.
-using mecanica_dos_solidos::relInteira;
+using widgets::relInteira;
 
 void fundoBranco(QWidget* w)
 {

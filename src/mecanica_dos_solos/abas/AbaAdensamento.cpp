@@ -25,7 +25,7 @@ namespace {
 namespace a = adensamento;
 
 // Everything is placed against the parent's whole area, border included.
-using mecanica_dos_solidos::relInteira;
+using widgets::relInteira;
 
 const QColor kVerde{0xa0, 0xe8, 0xaa};
 

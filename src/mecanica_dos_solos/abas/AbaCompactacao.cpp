@@ -21,7 +21,7 @@ namespace mecanica_dos_solos {
 namespace {
 
 // Relative x, y, width and height inside the parent's border.
-using mecanica_dos_solidos::rel;
+using widgets::rel;
 
 QLabel* rotulo(QWidget* pai, const QString& nome, const QString& texto, std::optional<QFont> fonte = {})
 {

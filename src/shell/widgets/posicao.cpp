@@ -1,11 +1,11 @@
 #include "shell/widgets/posicao.hpp"
 
-namespace mecanica_dos_solidos {
+namespace widgets {
 
-widgets::Colocacao rel(double x, double y, std::optional<double> w, std::optional<double> h,
-                       std::optional<int> largura, std::optional<int> altura, widgets::Area area)
+Colocacao rel(double x, double y, std::optional<double> w, std::optional<double> h,
+              std::optional<int> largura, std::optional<int> altura, Area area)
 {
-    widgets::Colocacao c;
+    Colocacao c;
     c.relx = x;
     c.rely = y;
     c.relwidth = w;
@@ -16,9 +16,9 @@ widgets::Colocacao rel(double x, double y, std::optional<double> w, std::optiona
     return c;
 }
 
-widgets::Colocacao relInteira(double x, double y, std::optional<double> w, std::optional<double> h)
+Colocacao relInteira(double x, double y, std::optional<double> w, std::optional<double> h)
 {
-    return rel(x, y, w, h, {}, {}, widgets::Area::Inteira);
+    return rel(x, y, w, h, {}, {}, Area::Inteira);
 }
 
-}  // namespace mecanica_dos_solidos
+}  // namespace widgets
