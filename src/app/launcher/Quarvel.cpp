@@ -6,7 +6,6 @@
 #include "mecanica/MecanicaDosSolidos.hpp"
 #include "mecanica/MecanicaDosSolos.hpp"
 #include "shell/MolduraDisciplina.hpp"
-#include "shell/estilo.hpp"
 
 #include <QApplication>
 #include <QPushButton>
@@ -55,12 +54,6 @@ QWidget* construirRaiz(QSize tela)
 QWidget* construirRaiz()
 {
     return construirRaiz(QGuiApplication::primaryScreen()->geometry().size());
-}
-
-void prepararAplicacao()
-{
-    QApplication::setStyle(QStringLiteral("Fusion"));
-    estilo::registrarFontes();
 }
 
 int init(int argc, char** argv)
