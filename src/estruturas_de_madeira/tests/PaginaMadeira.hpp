@@ -11,7 +11,7 @@
 #include <iostream>
 #include <sstream>
 
-#include "shell/launcher/Quarvel.hpp"
+#include "app/launcher/Quarvel.hpp"
 #include "shell/widgets/lista.hpp"
 
 namespace teste_madeira {

@@ -12,7 +12,7 @@
 #include <iostream>
 #include <sstream>
 
-#include "shell/launcher/Quarvel.hpp"
+#include "app/launcher/Quarvel.hpp"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "mecanica_dos_solidos/abas/AbaCGMI.hpp"
 
-#include "mecanica_dos_solidos/abas/Posicao.hpp"
+#include "shell/widgets/posicao.hpp"
 
 #include "shell/estilo.hpp"
 #include "shell/numeros/falha.hpp"
@@ -24,6 +24,7 @@ namespace {
 
 using widgets::Area;
 using widgets::Colocacao;
+using widgets::rel;
 
 QString nome(const char* base, int numero, const char* sufixo = "")
 {

@@ -16,6 +16,7 @@ namespace mecanica_dos_solidos {
 
 namespace {
 
+using widgets::rel;
 
 constexpr const char* kLegendas[6] = {"Tensão Normal X",      "Tensão Normal Y",      "Tensão Normal Z",
                                       "Tensao Cisalhante XY", "Tensão Cisalhante YZ", "Tensão Cisalhante ZX"};

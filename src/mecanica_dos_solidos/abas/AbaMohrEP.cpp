@@ -21,6 +21,7 @@ namespace mecanica_dos_solidos {
 namespace {
 
 using widgets::Area;
+using widgets::rel;
 
 // A frame's three numbers in row order, each entry read under its own name; a bad one
 // stops the calculation there.

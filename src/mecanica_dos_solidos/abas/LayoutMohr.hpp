@@ -1,7 +1,7 @@
 #pragma once
 // Looks shared by the two Mohr's-circle tabs: label frames, captions, entries,
 // buttons and the white canvases that host the embedded figures.
-#include "mecanica_dos_solidos/abas/Posicao.hpp"
+#include "shell/widgets/posicao.hpp"
 #include "shell/widgets/botao.hpp"
 #include "shell/widgets/posicionamento.hpp"
 

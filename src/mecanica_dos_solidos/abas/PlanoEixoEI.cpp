@@ -1,6 +1,6 @@
 #include "mecanica_dos_solidos/abas/PlanoEixoEI.hpp"
 
-#include "mecanica_dos_solidos/abas/Posicao.hpp"
+#include "shell/widgets/posicao.hpp"
 
 #include "shell/estilo.hpp"
 #include "shell/pagina/Criar.hpp"
@@ -23,6 +23,7 @@ namespace mecanica_dos_solidos {
 namespace {
 
 using widgets::Area;
+using widgets::rel;
 
 void colocar(QWidget* w, double x, double y, double largura, double altura, Area area = Area::Interna)
 {

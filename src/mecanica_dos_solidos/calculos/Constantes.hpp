@@ -1,10 +1,9 @@
 #pragma once
+#include "shell/numeros/angulos.hpp"
 
 namespace mecanica_dos_solidos {
 
-// The size of one degree in radians. (Written out rather than std::numbers::pi:
-// Qt's moc cannot parse <numbers> in headers that reach it; the literal is the same
-// double.)
-inline constexpr double radiano = 3.141592653589793 / 180;
+// The solid-mechanics computations read the degree in radians as their own constant.
+using numeros::radiano;
 
 }  // namespace mecanica_dos_solidos

@@ -1,6 +1,6 @@
 #include "mecanica_dos_solidos/abas/AbaCGMI.hpp"
-#include "mecanica_dos_solidos/tests/raiz_mecanica.hpp"
-#include "shell/launcher/Quarvel.hpp"
+#include "mecanica/tests/raiz_mecanica.hpp"
+#include "app/launcher/Quarvel.hpp"
 #include "shell/resource_path.hpp"
 #include "shell/plot/ensaio.hpp"
 #include "shell/plot/janela.hpp"

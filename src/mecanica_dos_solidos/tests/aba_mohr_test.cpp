@@ -1,5 +1,5 @@
-#include "mecanica_dos_solidos/tests/raiz_mecanica.hpp"
-#include "shell/launcher/Quarvel.hpp"
+#include "mecanica/tests/raiz_mecanica.hpp"
+#include "app/launcher/Quarvel.hpp"
 #include "shell/plot/barra.hpp"
 #include "shell/plot/cores.hpp"
 #include "shell/plot/ensaio.hpp"

@@ -1,4 +1,4 @@
-#include "mecanica_dos_solidos/JanelaMecanica.hpp"
+#include "mecanica/JanelaMecanica.hpp"
 #include "mecanica_dos_solidos/abas/AbaTorcao.hpp"
 #include "shell/plot/ensaio.hpp"
 #include "shell/plot/figura.hpp"

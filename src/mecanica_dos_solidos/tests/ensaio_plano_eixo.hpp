@@ -1,7 +1,7 @@
 #pragma once
 // What the torsion and axial-force tab tests share: the real root window opened on
 // one tab of the solid-mechanics window, and the user's gestures on its widgets.
-#include "mecanica_dos_solidos/tests/raiz_mecanica.hpp"
+#include "mecanica/tests/raiz_mecanica.hpp"
 #include "shell/plot/ensaio.hpp"
 #include "shell/widgets/entrada.hpp"
 #include "shell/widgets/escolhas.hpp"

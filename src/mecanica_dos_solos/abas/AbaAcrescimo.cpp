@@ -1,6 +1,6 @@
 #include "mecanica_dos_solos/abas/AbaAcrescimo.hpp"
 
-#include "mecanica_dos_solidos/abas/Posicao.hpp"
+#include "shell/widgets/posicao.hpp"
 #include "mecanica_dos_solos/calculos/AcrescimoTensao.hpp"
 #include "shell/estilo.hpp"
 #include "shell/numeros/falha.hpp"
@@ -32,7 +32,7 @@ const widgets::CoresBotao kCorCalcular{.fundo = QColor(0xa0, 0xe8, 0xaa)};
 
 // Inside a load-case frame everything is placed against the frame's whole area,
 // its groove included.
-using mecanica_dos_solidos::relInteira;
+using widgets::relInteira;
 
 void fundoBranco(QWidget* w)
 {

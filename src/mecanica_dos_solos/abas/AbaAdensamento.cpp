@@ -1,6 +1,6 @@
 #include "mecanica_dos_solos/abas/AbaAdensamento.hpp"
 
-#include "mecanica_dos_solidos/abas/Posicao.hpp"
+#include "shell/widgets/posicao.hpp"
 #include "mecanica_dos_solos/abas/Pecas.hpp"
 #include "mecanica_dos_solos/calculos/Adensamento.hpp"
 #include "shell/estilo.hpp"
@@ -24,7 +24,7 @@ namespace {
 namespace a = adensamento;
 
 // Everything is placed against the parent's whole area, border included.
-using mecanica_dos_solidos::relInteira;
+using widgets::relInteira;
 
 const QColor kVerde{0xa0, 0xe8, 0xaa};
 

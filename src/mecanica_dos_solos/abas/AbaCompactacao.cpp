@@ -1,6 +1,6 @@
 #include "mecanica_dos_solos/abas/AbaCompactacao.hpp"
 
-#include "mecanica_dos_solidos/abas/Posicao.hpp"
+#include "shell/widgets/posicao.hpp"
 #include "mecanica_dos_solos/abas/Pecas.hpp"
 #include "shell/estilo.hpp"
 #include "shell/numeros/falha.hpp"
@@ -21,7 +21,7 @@ namespace mecanica_dos_solos {
 namespace {
 
 // Relative x, y, width and height inside the parent's border.
-using mecanica_dos_solidos::rel;
+using widgets::rel;
 
 QLabel* rotulo(QWidget* pai, const QString& nome, const QString& texto, std::optional<QFont> fonte = {})
 {

@@ -1,6 +1,6 @@
 #include "mecanica_dos_solos/abas/AbaTensoesEfetivas.hpp"
 
-#include "mecanica_dos_solidos/abas/Posicao.hpp"
+#include "shell/widgets/posicao.hpp"
 #include "shell/estilo.hpp"
 #include "shell/numeros/falha.hpp"
 #include "shell/pagina/Criar.hpp"
@@ -28,8 +28,8 @@ using widgets::Colocacao;
 
 // Relative places count the label frame's border and caption strip (relInteira) or
 // lie inside them (rel).
-using mecanica_dos_solidos::rel;
-using mecanica_dos_solidos::relInteira;
+using widgets::rel;
+using widgets::relInteira;
 
 QString nome(const char* base, int k)
 {

@@ -1,6 +1,6 @@
 #include "mecanica_dos_solos/calculos/AcrescimoTensao.hpp"
 
-#include "mecanica_dos_solidos/calculos/Constantes.hpp"
+#include "shell/numeros/angulos.hpp"
 #include "shell/numeros/falha.hpp"
 #include "shell/numeros/leitura.hpp"
 #include "shell/numeros/texto.hpp"
@@ -95,7 +95,7 @@ double areaCircular(double q, double A, double B)
 
 double linhaCarga(double q, double alfaGraus, double x, double z)
 {
-    const double alfa = alfaGraus * mecanica_dos_solidos::radiano;
+    const double alfa = alfaGraus * numeros::radiano;
     const double qv = q * std::cos(alfa);
     const double qh = q * std::sin(alfa);
     const double r2 = x * x + z * z;

@@ -1,7 +1,7 @@
 #pragma once
 // What the soil-mechanics tab tests share: the real root window opened on one tab of
 // the soil-mechanics window, closed again after each test.
-#include "mecanica_dos_solidos/tests/raiz_mecanica.hpp"
+#include "mecanica/tests/raiz_mecanica.hpp"
 
 #include <QPushButton>
 #include <QTabWidget>

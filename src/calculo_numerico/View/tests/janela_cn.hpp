@@ -1,7 +1,7 @@
 #pragma once
 // How every page test reaches the discipline: the launcher's root window at full-HD
 // size, with the numerical-calculus window opened from its button.
-#include "shell/launcher/Quarvel.hpp"
+#include "app/launcher/Quarvel.hpp"
 
 #include <QPushButton>
 #include <QSize>

@@ -1,6 +1,6 @@
 // The calculator-page skeleton: names, tab titles, the place of "Calcular", the result area.
+#include "shell/aplicacao.hpp"
 #include "shell/estilo.hpp"
-#include "shell/launcher/Quarvel.hpp"
 #include "shell/pagina/Criar.hpp"
 
 #include <QApplication>

@@ -1,5 +1,5 @@
 // Ticks, label room and legend placement of the plot kit.
-#include "shell/launcher/Quarvel.hpp"
+#include "shell/aplicacao.hpp"
 #include "shell/plot/ensaio.hpp"
 #include "shell/plot/figura.hpp"
 #include "shell/plot/legenda.hpp"

@@ -1,5 +1,5 @@
 // The plot kit: figures, plot windows, embedded figures, the navigation toolbar.
-#include "shell/launcher/Quarvel.hpp"
+#include "shell/aplicacao.hpp"
 #include "shell/plot/barra.hpp"
 #include "shell/plot/cores.hpp"
 #include "shell/plot/ensaio.hpp"

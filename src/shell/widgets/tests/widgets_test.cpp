@@ -1,6 +1,6 @@
 // The toolkit rules the pages rely on, one table per rule.
+#include "shell/aplicacao.hpp"
 #include "shell/estilo.hpp"
-#include "shell/launcher/Quarvel.hpp"
 #include "shell/widgets/botao.hpp"
 #include "shell/widgets/encaixe.hpp"
 #include "shell/widgets/entrada.hpp"

@@ -1,6 +1,6 @@
 // Time from a click on a mechanics launcher button until the window is built and
 // painted once, then "Voltar" (not timed).
-#include "shell/launcher/Quarvel.hpp"
+#include "app/launcher/Quarvel.hpp"
 
 #include <QApplication>
 #include <QPushButton>

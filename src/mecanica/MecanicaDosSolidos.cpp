@@ -1,4 +1,4 @@
-#include "mecanica_dos_solidos/MecanicaDosSolidos.hpp"
+#include "mecanica/MecanicaDosSolidos.hpp"
 
 namespace mecanica_dos_solidos {
 

@@ -1,4 +1,7 @@
 #pragma once
+// A program or a test calls shell::prepararAplicacao, then construirRaiz.
+#include "shell/aplicacao.hpp"
+
 #include <QSize>
 
 class QWidget;
@@ -10,10 +13,6 @@ namespace shell {
 QWidget* construirRaiz(QSize tela);
 // The same, sized from the primary screen.
 QWidget* construirRaiz();
-
-// Process-wide settings made once before any window: style, font substitutes, the
-// desktop entry's name and the window icon.
-void prepararAplicacao();
 
 // Creates the application, builds the root window and runs the event loop until the
 // root window is closed.

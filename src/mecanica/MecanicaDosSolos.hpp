@@ -1,9 +1,9 @@
 #pragma once
-#include "mecanica_dos_solidos/JanelaMecanica.hpp"
+#include "mecanica/JanelaMecanica.hpp"
 
 namespace mecanica_dos_solos {
 
-using mecanica_dos_solidos::radiano;
+using numeros::radiano;
 
 // The "Mecânica dos Solos" window: the mechanics window with the soil-mechanics tabs.
 class Toplevel1 : public mecanica_dos_solidos::JanelaMecanica {

@@ -1,4 +1,4 @@
-#include "shell/launcher/Quarvel.hpp"
+#include "app/launcher/Quarvel.hpp"
 #include "shell/plot/janela.hpp"
 #include "shell/resource_path.hpp"
 

@@ -1,6 +1,6 @@
 // Legibility on every page of every discipline: captions whole, disabled entries grey,
 // open drop-down lists whole, the focused widget ringed in black.
-#include "shell/launcher/Quarvel.hpp"
+#include "app/launcher/Quarvel.hpp"
 #include "shell/widgets/entrada.hpp"
 #include "shell/widgets/lista.hpp"
 

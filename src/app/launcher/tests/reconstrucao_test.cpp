@@ -1,6 +1,6 @@
 // Program-wide rebuild walk: each opening of a discipline builds the same window.
 #include "janelas.hpp"
-#include "shell/launcher/Quarvel.hpp"
+#include "app/launcher/Quarvel.hpp"
 
 #include <QApplication>
 #include <QMap>

@@ -1,7 +1,7 @@
-#include "mecanica_dos_solidos/MecanicaDosSolidos.hpp"
-#include "mecanica_dos_solidos/abas/AbaSobre.hpp"
-#include "mecanica_dos_solos/MecanicaDosSolos.hpp"
-#include "shell/launcher/Quarvel.hpp"
+#include "mecanica/MecanicaDosSolidos.hpp"
+#include "mecanica/abas/AbaSobre.hpp"
+#include "mecanica/MecanicaDosSolos.hpp"
+#include "app/launcher/Quarvel.hpp"
 #include "shell/resource_path.hpp"
 
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "shell/launcher/Quarvel.hpp"
+#include "app/launcher/Quarvel.hpp"
 
 int main(int argc, char** argv)
 {

@@ -1,11 +1,11 @@
-#include "mecanica_dos_solidos/JanelaMecanica.hpp"
+#include "mecanica/JanelaMecanica.hpp"
 
 #include "mecanica_dos_solidos/DeformacaoTermica.hpp"
 #include "mecanica_dos_solidos/abas/AbaCGMI.hpp"
 #include "mecanica_dos_solidos/abas/AbaMohrEGT.hpp"
 #include "mecanica_dos_solidos/abas/AbaMohrEP.hpp"
 #include "mecanica_dos_solidos/abas/AbaNormal.hpp"
-#include "mecanica_dos_solidos/abas/AbaSobre.hpp"
+#include "mecanica/abas/AbaSobre.hpp"
 #include "mecanica_dos_solidos/abas/AbaTorcao.hpp"
 #include "mecanica_dos_solos/abas/AbaAcrescimo.hpp"
 #include "mecanica_dos_solos/abas/AbaAdensamento.hpp"

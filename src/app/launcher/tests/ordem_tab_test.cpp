@@ -1,6 +1,6 @@
 // Program-wide keyboard walk: every tab of every discipline, pressed through with Tab.
 #include "janelas.hpp"
-#include "shell/launcher/Quarvel.hpp"
+#include "app/launcher/Quarvel.hpp"
 
 #include <QApplication>
 #include <QComboBox>

@@ -1,17 +1,13 @@
-#include "shell/launcher/Quarvel.hpp"
+#include "app/launcher/Quarvel.hpp"
 
 #include "calculo_numerico/View/View.hpp"
 #include "estruturas_de_madeira/MadeiraInit.hpp"
 #include "materiais/MateriaisInit.hpp"
-#include "mecanica_dos_solidos/MecanicaDosSolidos.hpp"
-#include "mecanica_dos_solos/MecanicaDosSolos.hpp"
+#include "mecanica/MecanicaDosSolidos.hpp"
+#include "mecanica/MecanicaDosSolos.hpp"
 #include "shell/MolduraDisciplina.hpp"
-#include "shell/estilo.hpp"
-#include "shell/resource_path.hpp"
-#include "shell/widgets/estilo_programa.hpp"
 
 #include <QApplication>
-#include <QIcon>
 #include <QPushButton>
 #include <QScreen>
 
@@ -58,16 +54,6 @@ QWidget* construirRaiz(QSize tela)
 QWidget* construirRaiz()
 {
     return construirRaiz(QGuiApplication::primaryScreen()->geometry().size());
-}
-
-void prepararAplicacao()
-{
-    QApplication::setStyle(new widgets::EstiloPrograma);
-    estilo::registrarFontes();
-    // Ties the windows to the installed menu entry (its name and icon on Wayland).
-    QGuiApplication::setDesktopFileName(QStringLiteral("quarvel"));
-    // Every window without an icon of its own, plot windows included, shows the program's.
-    QApplication::setWindowIcon(QIcon(resource_path(QStringLiteral("Icone3.ico"))));
 }
 
 int init(int argc, char** argv)

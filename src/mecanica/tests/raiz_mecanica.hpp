@@ -1,7 +1,7 @@
 #pragma once
 // The real root window with one discipline window opened in it, as the mechanics tab
 // tests start.
-#include "shell/launcher/Quarvel.hpp"
+#include "app/launcher/Quarvel.hpp"
 
 #include <QPushButton>
 

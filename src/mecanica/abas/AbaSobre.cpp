@@ -1,6 +1,6 @@
-#include "mecanica_dos_solidos/abas/AbaSobre.hpp"
+#include "mecanica/abas/AbaSobre.hpp"
 
-#include "mecanica_dos_solidos/abas/Posicao.hpp"
+#include "shell/widgets/posicao.hpp"
 #include "mecanica_dos_solidos/abas/TextosSobre.hpp"
 #include "shell/estilo.hpp"
 #include "shell/resource_path.hpp"
@@ -19,6 +19,8 @@
 namespace mecanica_dos_solidos {
 
 namespace {
+
+using widgets::rel;
 
 QLabel* rotulo(QWidget* aba, const char* nome, const QFont& fonte, const char* texto,
                widgets::Colocacao onde)

@@ -1,5 +1,5 @@
 #pragma once
-#include "mecanica_dos_solidos/JanelaMecanica.hpp"
+#include "mecanica/JanelaMecanica.hpp"
 
 namespace mecanica_dos_solidos {
 

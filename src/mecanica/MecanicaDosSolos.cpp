@@ -1,4 +1,4 @@
-#include "mecanica_dos_solos/MecanicaDosSolos.hpp"
+#include "mecanica/MecanicaDosSolos.hpp"
 
 namespace mecanica_dos_solos {
 
