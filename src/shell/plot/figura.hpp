@@ -21,167 +21,20 @@
 // plus margins (0.05 of the span by default). Non-finite points are left out: a line breaks there. Equal aspect widens
 // one range around its centre and is re-applied on every resize.
 // Layering: patches, grid, lines and markers, texts, in drawing order within each.
-#include <QPointF>
+#include "shell/plot/eixos.hpp"
+
 #include <QPointer>
+#include <QSize>
 #include <QString>
 #include <QWidget>
+
 #include <memory>
-#include <optional>
 #include <vector>
 
 class QCustomPlot;
-class QCPAxisRect;
-class QCPAxis;
-class QCPCurve;
-class QCPItemText;
-class QCPAbstractItem;
 class QCPLayoutGrid;
 
 namespace plot {
-
-class Patch;
-
-// Line and marker options (matplotlib's plot keywords).
-struct Linha {
-    QString cor{};                // "" = next colour of the default cycle
-    double largura = 1.5;         // linewidth, points
-    QString estilo = "-";         // "-", "--", ":", "-.", "" (no line)
-    QString marcador{};           // "", "o", "*", "s", "^", "v", "D", "x", "+", "."
-    double tamanhoMarcador = 6;   // markersize, points
-    QString corFaceMarcador{};    // "" = line colour; "none" = hollow
-    QString rotulo{};             // legend label; "" = not in the legend
-    bool contaEscala = true;
-};
-// Format strings: "k", "ob", "y", "--r", "o", "-", "*g".
-Linha fmt(const QString& formato, Linha base = {});
-
-// Patch options.
-struct Preenchimento {
-    QString cor = "C0";           // face colour; "none" = not filled
-    QString corBorda = "none";    // edge colour; "none" = no edge
-    double larguraBorda = 1.0;    // points
-    double alfa = 1.0;
-    bool contaEscala = true;
-    QString rotulo{};
-    QString estiloBorda = "-";    // edge line style, as Linha::estilo ("--" dashed)
-};
-
-// Arrow options (FancyArrow: the head continues beyond the shaft unless incluiCabeca).
-struct Seta {
-    double largura = 0.001;           // shaft width, data units
-    double larguraCabeca = -1;        // default 3 * largura
-    double comprimentoCabeca = -1;    // default 1.5 * larguraCabeca
-    QString cor = "C0";
-    QString corBorda{};               // "" = same as cor
-    double larguraBorda = 1.0;
-    bool incluiCabeca = false;
-    bool contaEscala = true;
-};
-
-// Text options; anchors as matplotlib's ha/va.
-struct Texto {
-    QString familia{};              // "" = the default face
-    double tamanho = 10;              // points
-    QString cor = "k";
-    QString ha = "left";              // "left", "center", "right"
-    QString va = "baseline";          // "baseline", "bottom", "center", "top"
-    bool negrito = false;
-    double rotacao = 0;               // degrees, counter-clockwise
-    bool italico = false;
-    int peso = 0;                     // a QFont::Weight ("extra bold" = QFont::ExtraBold); 0 = by negrito
-};
-
-// Named font sizes of the plotting convention in points, from the default 10:
-// "xx-small" .. "small", "medium", "large", "x-large", "xx-large"; 10 if unknown.
-double tamanhoFonte(const QString& nome);
-
-enum class Lado { Esquerda, Direita, Baixo, Cima };
-
-// What a panel holds, in drawing order, for tests and for the legend.
-struct Registro {
-    QString tipo{};               // "linha", "retangulo", "circulo", "poligono", "cunha", "seta", "texto", "axhline", "axvline"
-    std::vector<QPointF> pontos;  // data points as given (lines), or the outline (patches)
-    QColor cor, corBorda;
-    QString marcador, estilo, texto;
-    double largura = 0;
-};
-
-class Figura;
-
-class Eixos {
-public:
-    Eixos(Figura* figura, QCPAxisRect* retangulo);
-
-    QCPCurve* plot(const std::vector<double>& x, const std::vector<double>& y, const Linha& l = {});
-    QCPCurve* plot(const std::vector<double>& x, const std::vector<double>& y, const QString& formato);
-    QCPAbstractItem* axhline(double y, const Linha& l = {});
-    QCPAbstractItem* axvline(double x, const Linha& l = {});
-
-    Patch* retangulo(double x, double y, double largura, double altura, const Preenchimento& p = {});
-    Patch* circulo(double cx, double cy, double r, const Preenchimento& p = {});
-    Patch* poligono(const std::vector<QPointF>& pontos, const Preenchimento& p = {});
-    // Wedge from teta1 to teta2 degrees counter-clockwise; espessura > 0 makes it an
-    // annular sector of that radial width (a ring from 0 to 360, a half ring to 180).
-    Patch* cunha(QPointF centro, double r, double teta1, double teta2, const Preenchimento& p = {},
-                 double espessura = 0);
-    Patch* anel(QPointF centro, double rExterno, double rInterno, const Preenchimento& p = {});
-    Patch* seta(double x, double y, double dx, double dy, const Seta& s = {});
-
-    QCPItemText* texto(double x, double y, const QString& t, const Texto& o = {});
-    void titulo(const QString& t, const Texto& o = {.tamanho = 12, .ha = "center"});
-    void rotuloX(const QString& t, const Texto& o = {});
-    void rotuloY(const QString& t, const Texto& o = {});
-
-    // Either end may stay automatic: limitesY(0, {}) fixes the bottom only.
-    void limitesX(std::optional<double> a, std::optional<double> b);
-    void limitesY(std::optional<double> a, std::optional<double> b);
-    void margens(double mx, double my);
-    void aspectoIgual(bool sim = true);
-    void marcas(Lado lado, bool marcas, bool rotulos);
-    void semMarcas();
-    void moldura(bool visivel);
-    void grade(bool visivel, const QString& cor = "#b0b0b0", double largura = 0.8);
-    void legenda(bool visivel = true);
-    // Clears lines, patches, texts, title, axis labels, limits and equal aspect; the
-    // frame, ticks and grid settings stay.
-    void limpar();
-
-    // The limits now shown.
-    std::pair<double, double> xlim() const;
-    std::pair<double, double> ylim() const;
-    // Recomputes the view from the data and settings (done before every paint).
-    void atualizarVista();
-    void ajustarNumeroDeMarcas();
-    // Navigation took over the view (pan, zoom, history).
-    void setVistaNavegada(bool sim) { navegada_ = sim; }
-
-    const std::vector<Registro>& registros() const { return registros_; }
-    QCPAxisRect* retanguloEixos() const { return rect_; }
-    QCPAxis* eixoX() const;
-    QCPAxis* eixoY() const;
-    Figura* figura() const { return figura_; }
-
-private:
-    friend class Figura;
-    struct Limites { double x0, x1, y0, y1; bool vazio = true; };
-    void incluir(const std::vector<QPointF>& pts);
-    void incluirX(double x);
-    void incluirY(double y);
-    QCPAbstractItem* retaInfinita(const QString& tipo, QPointF p1, QPointF p2, const Linha& l);
-    void aplicarAspecto();
-    void posicionarLegenda();
-    Patch* novoPatch(const QString& tipo, std::vector<std::vector<QPointF>> contornos, const Preenchimento& p);
-    QColor proximaCor();
-
-    Figura* figura_;
-    QCPAxisRect* rect_;
-    std::vector<Registro> registros_;
-    Limites dados_;
-    std::optional<double> xmin_, xmax_, ymin_, ymax_;
-    double margemX_ = 0.05, margemY_ = 0.05;
-    bool aspecto_ = false, navegada_ = false, temLegenda_ = false;
-    int ciclo_ = 0;
-};
 
 // Figure margins and panel spacing, as fractions (matplotlib's subplot parameters).
 struct Margens {
