@@ -1,6 +1,7 @@
 #include "shell/plot/figura.hpp"
 
 #include "shell/plot/cores.hpp"
+#include "shell/plot/curva.hpp"
 #include "shell/plot/patch.hpp"
 #include "shell/numeros/texto.hpp"
 
@@ -283,7 +284,7 @@ QCPCurve* Eixos::plot(const std::vector<double>& x, const std::vector<double>& y
 
 QCPCurve* Eixos::plot(const std::vector<double>& x, const std::vector<double>& y, const Linha& l)
 {
-    auto* curva = new QCPCurve(eixoX(), eixoY());
+    auto* curva = new Curva(eixoX(), eixoY());
     curva->setLayer(QStringLiteral("main"));
     const QColor c = l.cor.isEmpty() ? proximaCor() : cor(l.cor);
     const double px = figura_->px(1.0);
