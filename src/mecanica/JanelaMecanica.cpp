@@ -53,6 +53,9 @@ JanelaMecanica::JanelaMecanica(QWidget* top, Disciplina disciplina)
     }
     TNotebook1_t9 = adicionarAba("TNotebook1_t9", kTituloSobre);
 
+    // Tab contents in the same order as ever. The first tab of each discipline and the
+    // light ones are built now; the heavy ones (rows of entries, lists, pictures) when
+    // the user first selects them, so the window shows without waiting for them.
     if (TNotebook1_t0)
         cgmi = new AbaCGMI(TNotebook1_t0);
     if (TNotebook1_t1)
@@ -60,19 +63,37 @@ JanelaMecanica::JanelaMecanica(QWidget* top, Disciplina disciplina)
     if (TNotebook1_t2)
         new AbaMohrEGT(TNotebook1_t2);
     if (TNotebook1_t3)
-        torcao = new AbaTorcao(TNotebook1_t3);
+        adiar(TNotebook1_t3, [this] { torcao = new AbaTorcao(TNotebook1_t3); });
     if (TNotebook1_t4)
-        normal = new AbaNormal(TNotebook1_t4);
+        adiar(TNotebook1_t4, [this] { normal = new AbaNormal(TNotebook1_t4); });
     if (TNotebook1_t5)
         new mecanica_dos_solos::AbaAcrescimo(TNotebook1_t5);
     if (TNotebook1_t6)
-        new mecanica_dos_solos::AbaCompactacao(TNotebook1_t6);
+        adiar(TNotebook1_t6, [this] { new mecanica_dos_solos::AbaCompactacao(TNotebook1_t6); });
     if (TNotebook1_t7)
-        new mecanica_dos_solos::AbaTensoesEfetivas(TNotebook1_t7);
+        adiar(TNotebook1_t7, [this] { new mecanica_dos_solos::AbaTensoesEfetivas(TNotebook1_t7); });
     if (TNotebook1_t8)
-        new mecanica_dos_solos::AbaAdensamento(TNotebook1_t8);
-    sobre = new AbaSobre(TNotebook1_t9);
+        adiar(TNotebook1_t8, [this] { new mecanica_dos_solos::AbaAdensamento(TNotebook1_t8); });
+    adiar(TNotebook1_t9, [this] { sobre = new AbaSobre(TNotebook1_t9); });
     TNotebook1->setCurrentIndex(0);
+    QObject::connect(TNotebook1, &QTabWidget::currentChanged, this, [this](int i) { construirAba(i); });
+}
+
+void JanelaMecanica::adiar(QWidget* frame, std::function<void()> construir)
+{
+    pendentes_.push_back({frame, std::move(construir)});
+}
+
+void JanelaMecanica::construirAba(int indice)
+{
+    QWidget* pagina = TNotebook1->widget(indice);
+    for (auto it = pendentes_.begin(); it != pendentes_.end(); ++it)
+        if (pagina && pagina->isAncestorOf(it->frame)) {
+            const std::function<void()> construir = std::move(it->construir);
+            pendentes_.erase(it);
+            construir();
+            return;
+        }
 }
 
 QWidget* JanelaMecanica::adicionarAba(const char* nome, const QString& titulo)

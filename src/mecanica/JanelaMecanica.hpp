@@ -7,6 +7,9 @@
 
 #include <QString>
 
+#include <functional>
+#include <vector>
+
 namespace mecanica_dos_solidos {
 
 class AbaCGMI;
@@ -40,6 +43,15 @@ public:
 private:
     // Adds a tab frame ("#d9d9d9", 3 pixels inside the notebook page) under `titulo`.
     QWidget* adicionarAba(const char* nome, const QString& titulo);
+    // Tab contents not built yet.
+    void adiar(QWidget* frame, std::function<void()> construir);
+    void construirAba(int indice);
+
+    struct Pendente {
+        QWidget* frame;
+        std::function<void()> construir;
+    };
+    std::vector<Pendente> pendentes_;
 };
 
 }  // namespace mecanica_dos_solidos

@@ -1,9 +1,12 @@
-// Time from a click on a mechanics launcher button until the window is built and
-// painted once, then "Voltar" (not timed).
+// Time from a click on a launcher button until the discipline window is built and
+// painted once, then "Voltar" (not timed); and from a press of a soil-mechanics plot
+// button until its figure is painted.
 #include "app/launcher/Quarvel.hpp"
+#include "shell/widgets/entrada.hpp"
 
 #include <QApplication>
 #include <QPushButton>
+#include <QTabWidget>
 
 #include <benchmark/benchmark.h>
 
@@ -27,9 +30,57 @@ void abrir(benchmark::State& estado, const char* botao)
 
 void JanelaSolidos(benchmark::State& estado) { abrir(estado, "botao_mec_solidos"); }
 void JanelaSolos(benchmark::State& estado) { abrir(estado, "botao_mec_solos"); }
+void JanelaMateriais(benchmark::State& estado) { abrir(estado, "botao_materiais"); }
+void JanelaMadeira(benchmark::State& estado) { abrir(estado, "botao_madeira"); }
+void JanelaCalculoNumerico(benchmark::State& estado) { abrir(estado, "botao_cn"); }
 
 BENCHMARK(JanelaSolidos)->Unit(benchmark::kMillisecond);
 BENCHMARK(JanelaSolos)->Unit(benchmark::kMillisecond);
+BENCHMARK(JanelaMateriais)->Unit(benchmark::kMillisecond);
+BENCHMARK(JanelaMadeira)->Unit(benchmark::kMillisecond);
+BENCHMARK(JanelaCalculoNumerico)->Unit(benchmark::kMillisecond);
+
+// The soil-mechanics window on tab `indice` with the entries filled; each press of
+// `botao` is timed until the area `canvas` is painted with the new figure.
+void plotar(benchmark::State& estado, int indice, const std::vector<std::pair<const char*, const char*>>& entradas,
+            const char* botao, const char* canvas)
+{
+    raiz->findChild<QPushButton*>(QStringLiteral("botao_mec_solos"))->click();
+    auto* frame = raiz->findChild<QWidget*>(QStringLiteral("frame_principal"));
+    frame->findChild<QTabWidget*>(QStringLiteral("TNotebook1"))->setCurrentIndex(indice);
+    for (const auto& [nome, valor] : entradas)
+        frame->findChild<widgets::Entrada*>(QString::fromLatin1(nome))->setText(QString::fromUtf8(valor));
+    auto* b = frame->findChild<QPushButton*>(QString::fromLatin1(botao));
+    auto* area = frame->findChild<QWidget*>(QString::fromLatin1(canvas));
+    frame->grab();
+    for (auto _ : estado) {
+        b->click();
+        QCoreApplication::processEvents();  // the figure's queued replot
+        area->grab();
+    }
+    delete frame;
+    QCoreApplication::processEvents();
+}
+
+void Plotar1(benchmark::State& estado)
+{
+    plotar(estado, 3, {{"recbC", "1"}, {"recbt", "1"}, {"recbH", "1"}}, "plotar1", "recalquecanvas");
+}
+void Plotar2(benchmark::State& estado)
+{
+    plotar(estado, 3, {{"reccC", "1"}, {"reccT", "1"}, {"reccH", "1"}}, "plotar2", "recalquecanvas");
+}
+void Compactacao(benchmark::State& estado)
+{
+    plotar(estado, 1,
+           {{"teor1", "10"}, {"teor2", "12"}, {"teor3", "14"}, {"teor4", "16"}, {"teor5", "18"},
+            {"meas1", "1.60"}, {"meas2", "1.70"}, {"meas3", "1.75"}, {"meas4", "1.72"}, {"meas5", "1.62"}},
+           "calcular13", "Canvas5");
+}
+
+BENCHMARK(Plotar1)->Unit(benchmark::kMillisecond);
+BENCHMARK(Plotar2)->Unit(benchmark::kMillisecond);
+BENCHMARK(Compactacao)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 #include "shell/plot/eixos.hpp"
 
 #include "shell/plot/cores.hpp"
+#include "shell/plot/curva.hpp"
 #include "shell/plot/desenho.hpp"
 #include "shell/plot/figura.hpp"
 #include "shell/plot/legenda.hpp"
@@ -102,7 +103,7 @@ QCPCurve* Eixos::plot(const std::vector<double>& x, const std::vector<double>& y
 
 QCPCurve* Eixos::plot(const std::vector<double>& x, const std::vector<double>& y, const Linha& l)
 {
-    auto* curva = new QCPCurve(eixoX(), eixoY());
+    auto* curva = new Curva(eixoX(), eixoY());
     curva->setLayer(QStringLiteral("main"));
     const QColor c = l.cor.isEmpty() ? proximaCor() : cor(l.cor);
     const double px = figura_->px(1.0);

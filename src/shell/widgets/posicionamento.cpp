@@ -55,7 +55,9 @@ private:
             return;
         const Colocacao& c = item.c;
         const QRect area = c.area == Area::Interna ? pai_->contentsRect() : pai_->rect();
-        const QSize natural = item.filho->sizeHint().expandedTo(item.filho->minimumSizeHint());
+        // The natural size only where neither a size nor a relative size is given: a
+        // label's size hint lays its text out, and this runs on every parent resize.
+        auto natural = [&] { return item.filho->sizeHint().expandedTo(item.filho->minimumSizeHint()); };
 
         const int x1 = arredondar(area.x() + c.relx * area.width()) + c.x;
         const int y1 = arredondar(area.y() + c.rely * area.height()) + c.y;
@@ -64,11 +66,11 @@ private:
         if (c.relwidth)
             w += arredondar(area.x() + (c.relx + *c.relwidth) * area.width()) + c.x - x1;
         else if (!c.width)
-            w = natural.width();
+            w = natural().width();
         if (c.relheight)
             h += arredondar(area.y() + (c.rely + *c.relheight) * area.height()) + c.y - y1;
         else if (!c.height)
-            h = natural.height();
+            h = natural().height();
         item.filho->setGeometry(x1, y1, std::max(w, 1), std::max(h, 1));
     }
 

@@ -2,10 +2,12 @@
 
 #include "shell/widgets/encaixe.hpp"
 
+#include <QDateTime>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QPainter>
 #include <QPixmap>
+#include <QPixmapCache>
 #include <cstdio>
 
 namespace widgets {
@@ -56,6 +58,16 @@ RotuloImagem::RotuloImagem(const QString& caminho, QWidget* pai) : RotuloImagem(
 
 bool RotuloImagem::carregar(const QString& caminho)
 {
+    // Every opening of a window shows the same pictures again: decode each file once
+    // for the process (Qt's pixmap cache; an evicted one is simply read again). The
+    // key carries the file's time, so a file replaced meanwhile is read anew.
+    const QString chave =
+        caminho + QLatin1Char('|') + QFileInfo(caminho).lastModified().toString(Qt::ISODateWithMs);
+    QPixmap pixmap;
+    if (QPixmapCache::find(chave, &pixmap)) {
+        setPixmap(pixmap);
+        return true;
+    }
     QImageReader leitor(caminho);
     const QImage imagem = leitor.read();
     if (imagem.isNull()) {
@@ -65,7 +77,9 @@ bool RotuloImagem::carregar(const QString& caminho)
         std::fflush(stderr);
         return false;
     }
-    setPixmap(QPixmap::fromImage(imagem));
+    pixmap = QPixmap::fromImage(imagem);
+    QPixmapCache::insert(chave, pixmap);
+    setPixmap(pixmap);
     return true;
 }
 
