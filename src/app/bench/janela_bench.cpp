@@ -14,6 +14,14 @@ namespace {
 
 QWidget* raiz = nullptr;
 
+// "Voltar", as the user leaves a window: it also gives the launcher buttons back.
+void voltar(QWidget* frame)
+{
+    frame->findChild<QPushButton*>(QStringLiteral("botao_voltar"))->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+}
+
 void abrir(benchmark::State& estado, const char* botao)
 {
     auto* b = raiz->findChild<QPushButton*>(QString::fromLatin1(botao));
@@ -22,8 +30,7 @@ void abrir(benchmark::State& estado, const char* botao)
         auto* frame = raiz->findChild<QWidget*>(QStringLiteral("frame_principal"));
         frame->grab();  // lay out and paint what the user sees first
         estado.PauseTiming();
-        delete frame;
-        QCoreApplication::processEvents();
+        voltar(frame);
         estado.ResumeTiming();
     }
 }
@@ -58,8 +65,7 @@ void plotar(benchmark::State& estado, int indice, const std::vector<std::pair<co
         QCoreApplication::processEvents();  // the figure's queued replot
         area->grab();
     }
-    delete frame;
-    QCoreApplication::processEvents();
+    voltar(frame);
 }
 
 void Plotar1(benchmark::State& estado)
