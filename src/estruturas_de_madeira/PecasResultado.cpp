@@ -2,7 +2,6 @@
 
 #include <QFrame>
 #include <QGridLayout>
-#include <QImageReader>
 #include <QLabel>
 #include <QPixmap>
 #include <QVBoxLayout>
@@ -59,10 +58,10 @@ QWidget* comMargens(QWidget* filho, QWidget* pai, const QMargins& m)
 
 void mostrarFigura(widgets::RotuloImagem* label, const QString& arquivo, LadoFixo lado, int tamanho)
 {
-    QImageReader leitor(resource_path(arquivo));
-    const QImage imagem = leitor.read();
+    QString erro;
+    const QPixmap imagem = widgets::imagemDoArquivo(resource_path(arquivo), &erro);
     if (imagem.isNull() || imagem.width() == 0 || imagem.height() == 0) {
-        numeros::reportar(arquivo.toStdString(), leitor.errorString().toStdString());
+        numeros::reportar(arquivo.toStdString(), erro.toStdString());
         return;
     }
     int largura = tamanho, altura = tamanho;
@@ -71,8 +70,7 @@ void mostrarFigura(widgets::RotuloImagem* label, const QString& arquivo, LadoFix
     else
         altura = static_cast<int>(imagem.height() * (static_cast<double>(tamanho) / imagem.width()));
     std::cout << "nova largura: " << numeros::inteiro(largura) << std::endl;
-    label->setPixmap(QPixmap::fromImage(
-        imagem.scaled(largura, altura, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
+    label->setPixmap(imagem.scaled(largura, altura, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
 }
 
 widgets::RotuloImagem* figuraDaPagina(QWidget* pai, const QString& arquivo, LadoFixo lado)

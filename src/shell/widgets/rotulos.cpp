@@ -56,7 +56,7 @@ RotuloImagem::RotuloImagem(const QString& caminho, QWidget* pai) : RotuloImagem(
     carregar(caminho);
 }
 
-bool RotuloImagem::carregar(const QString& caminho)
+QPixmap imagemDoArquivo(const QString& caminho, QString* erro)
 {
     // Every opening of a window shows the same pictures again: decode each file once
     // for the process (Qt's pixmap cache; an evicted one is simply read again). The
@@ -64,21 +64,31 @@ bool RotuloImagem::carregar(const QString& caminho)
     const QString chave =
         caminho + QLatin1Char('|') + QFileInfo(caminho).lastModified().toString(Qt::ISODateWithMs);
     QPixmap pixmap;
-    if (QPixmapCache::find(chave, &pixmap)) {
-        setPixmap(pixmap);
-        return true;
-    }
+    if (QPixmapCache::find(chave, &pixmap))
+        return pixmap;
     QImageReader leitor(caminho);
     const QImage imagem = leitor.read();
     if (imagem.isNull()) {
-        clear();
-        std::fprintf(stderr, "imagem: não foi possível ler %s: %s\n", caminho.toLocal8Bit().constData(),
-                     leitor.errorString().toLocal8Bit().constData());
-        std::fflush(stderr);
-        return false;
+        if (erro)
+            *erro = leitor.errorString();
+        return {};
     }
     pixmap = QPixmap::fromImage(imagem);
     QPixmapCache::insert(chave, pixmap);
+    return pixmap;
+}
+
+bool RotuloImagem::carregar(const QString& caminho)
+{
+    QString erro;
+    const QPixmap pixmap = imagemDoArquivo(caminho, &erro);
+    if (pixmap.isNull()) {
+        clear();
+        std::fprintf(stderr, "imagem: não foi possível ler %s: %s\n", caminho.toLocal8Bit().constData(),
+                     erro.toLocal8Bit().constData());
+        std::fflush(stderr);
+        return false;
+    }
     setPixmap(pixmap);
     return true;
 }

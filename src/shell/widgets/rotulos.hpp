@@ -12,6 +12,7 @@
 // An image label shows the PNG centred at its own size; a missing or unreadable file
 // writes one line on standard error and leaves the label empty.
 #include <QLabel>
+#include <QPixmap>
 
 namespace widgets {
 
@@ -28,6 +29,10 @@ public:
 protected:
     void paintEvent(QPaintEvent* e) override;
 };
+
+// The picture in `caminho`, decoded once per process; null (and `erro` set) when the
+// file cannot be read.
+QPixmap imagemDoArquivo(const QString& caminho, QString* erro = nullptr);
 
 class RotuloImagem : public QLabel {
     Q_OBJECT
