@@ -222,17 +222,7 @@ QLabel* nota(const QString& texto, QWidget* pai)
 
 void configureEntry(widgets::Entrada* entry, QGridLayout* grade)
 {
-    entry->setFont(fixada(estilo::faceEntrada()));
-    entry->setAlignment(Qt::AlignCenter);
-    entry->setFundo(Qt::white);
-    QPalette p = entry->palette();
-    for (auto g : {QPalette::Active, QPalette::Inactive}) {
-        p.setColor(g, QPalette::Text, Qt::black);
-        p.setColor(g, QPalette::Highlight, QColor(0xc4, 0xc4, 0xc4));
-        p.setColor(g, QPalette::HighlightedText, Qt::black);
-    }
-    p.setColor(QPalette::Disabled, QPalette::Text, QColor(0xa3, 0xa3, 0xa3));
-    entry->setPalette(p);
+    // The look is the entry's own, set once in its constructor.
     if (grade)
         linhaDeEntrada(grade, 1, nullptr, entry);
 }

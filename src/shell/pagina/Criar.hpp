@@ -77,8 +77,9 @@ void linhaDeEntrada(QGridLayout* grade, int linha, QWidget* legenda, QWidget* ca
 // A grey "#808080" note on the input format.
 QLabel* nota(const QString& texto, QWidget* pai);
 
-// Entry look: white, black centred text in the entry face, selection black on
-// "#c4c4c4", disabled text "#a3a3a3". With `grade`, also lays it at row 1, column 1.
+// An entry of a page: the look is widgets::Entrada's (white, black centred text in the
+// entry face, selection black on "#c4c4c4", disabled text "#a3a3a3"). With `grade`, also
+// lays it at row 1, column 1.
 void configureEntry(widgets::Entrada* entry, QGridLayout* grade = nullptr);
 // Input-group label frame: groove, border 3, caption in font9, background "#d9d9d9".
 void configureFrameDados(widgets::MolduraRotulo* frame);

@@ -29,9 +29,11 @@ Entrada::Entrada(QWidget* pai) : QLineEdit(pai)
     // Qt keeps at most 32 767 characters and cuts a longer paste without a word; a cut
     // function can still read, and would be computed as another function.
     setMaxLength(std::numeric_limits<int>::max());
-    setFundo(Qt::white);
+    // One palette for the whole look: each setPalette resolves it again.
     QPalette p = palette();
     p.setColor(QPalette::Disabled, QPalette::Base, kFundoDesabilitado);
+    for (auto g : {QPalette::Active, QPalette::Inactive})
+        p.setColor(g, QPalette::Base, Qt::white);
     for (auto g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
         p.setColor(g, QPalette::Highlight, QColor(0xc4, 0xc4, 0xc4));
         p.setColor(g, QPalette::HighlightedText, Qt::black);
