@@ -11,6 +11,7 @@
 #include <QDoubleSpinBox>
 #include <QFileDialog>
 #include <QFormLayout>
+#include <QHash>
 #include <QLabel>
 #include <QPushButton>
 #include <QResizeEvent>
@@ -52,7 +53,14 @@ QIcon icone(Ferramenta f)
     case Ferramenta::Subplots: arquivo = "subplots"; break;
     case Ferramenta::Save: arquivo = "filesave"; break;
     }
-    return QIcon(QStringLiteral(":/icones/%1.svg").arg(QLatin1String(arquivo)));
+    // One icon per tool for the process: every new figure's toolbar then shares the
+    // parsed drawing and its rendered sizes instead of reading the SVG again.
+    // Never freed: an icon must not outlive the application's pixmap machinery at exit.
+    static auto* icones = new QHash<Ferramenta, QIcon>;
+    auto it = icones->find(f);
+    if (it == icones->end())
+        it = icones->insert(f, QIcon(QStringLiteral(":/icones/%1.svg").arg(QLatin1String(arquivo))));
+    return *it;
 }
 
 // The icons' full size, in pixels.
