@@ -1,5 +1,7 @@
 #include "shell/plot/curva.hpp"
 
+#include "shell/plot/desenho.hpp"
+
 #include <cmath>
 
 namespace plot {
@@ -8,8 +10,6 @@ namespace {
 
 // A quarter of a pixel: far below what antialiasing shows, still a few points per pixel.
 constexpr double passoTela = 0.25;
-
-bool finito(const QPointF& p) { return std::isfinite(p.x()) && std::isfinite(p.y()); }
 
 }  // namespace
 
@@ -21,7 +21,7 @@ QVector<QPointF> afinar(const QVector<QPointF>& pontos, double passo)
     bool temPendente = false;  // a finite point dropped since then
     QPointF ultimo, pendente;
     for (const QPointF& p : pontos) {
-        if (!finito(p)) {
+        if (!finito(p.x()) || !finito(p.y())) {
             if (temPendente)
                 r.append(pendente);
             r.append(p);
