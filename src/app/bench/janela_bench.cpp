@@ -1,18 +1,44 @@
 // Time from a click on a launcher button until the discipline window is built and
-// painted once, then "Voltar" (not timed); and from a press of a soil-mechanics plot
-// button until its figure is painted.
+// painted on screen, then "Voltar" (not timed); and from a press of a soil-mechanics
+// plot button until its figure is painted on screen.
 #include "app/launcher/Quarvel.hpp"
 #include "shell/widgets/entrada.hpp"
 
 #include <QApplication>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QThreadPool>
 
 #include <benchmark/benchmark.h>
 
 namespace {
 
 QWidget* raiz = nullptr;
+
+// Runs the event loop, as it runs once a click handler returns, until `alvo` or a
+// widget inside it has been painted into the window's backing store, and the rest of
+// that paint is done. A grab would not do: it paints a widget before its layouts and
+// placements have run, and into a fresh pixmap every time.
+void pintarNaTela(QWidget* alvo)
+{
+    struct Pintura : QObject {
+        QWidget* alvo = nullptr;
+        bool feita = false;
+        bool eventFilter(QObject* o, QEvent* e) override
+        {
+            if (e->type() == QEvent::Paint && o->isWidgetType()) {
+                auto* w = static_cast<QWidget*>(o);
+                feita = feita || w == alvo || alvo->isAncestorOf(w);
+            }
+            return false;
+        }
+    } pintura;
+    pintura.alvo = alvo;
+    qApp->installEventFilter(&pintura);
+    while (!pintura.feita)
+        QCoreApplication::processEvents();
+    qApp->removeEventFilter(&pintura);
+}
 
 // "Voltar", as the user leaves a window: it also gives the launcher buttons back.
 void voltar(QWidget* frame)
@@ -28,7 +54,7 @@ void abrir(benchmark::State& estado, const char* botao)
     for (auto _ : estado) {
         b->click();
         auto* frame = raiz->findChild<QWidget*>(QStringLiteral("frame_principal"));
-        frame->grab();  // lay out and paint what the user sees first
+        pintarNaTela(frame);
         estado.PauseTiming();
         voltar(frame);
         estado.ResumeTiming();
@@ -59,11 +85,10 @@ void plotar(benchmark::State& estado, int indice, const std::vector<std::pair<co
         frame->findChild<widgets::Entrada*>(QString::fromLatin1(nome))->setText(QString::fromUtf8(valor));
     auto* b = frame->findChild<QPushButton*>(QString::fromLatin1(botao));
     auto* area = frame->findChild<QWidget*>(QString::fromLatin1(canvas));
-    frame->grab();
+    pintarNaTela(frame);
     for (auto _ : estado) {
         b->click();
-        QCoreApplication::processEvents();  // the figure's queued replot
-        area->grab();
+        pintarNaTela(area);  // after the figure's queued replot
     }
     voltar(frame);
 }
@@ -96,6 +121,7 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     shell::prepararAplicacao();
+    if (qEnvironmentVariableIsSet("POOL")) QThreadPool::globalInstance()->setMaxThreadCount(qEnvironmentVariableIntValue("POOL"));
     raiz = shell::construirRaiz(QSize(1920, 1080));
     raiz->show();
     benchmark::Initialize(&argc, argv);
