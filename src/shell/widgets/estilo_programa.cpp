@@ -2,6 +2,7 @@
 
 #include "shell/estilo.hpp"
 #include "shell/widgets/encaixe.hpp"
+#include "shell/widgets/primitivas_guardadas.hpp"
 
 #include <QPainter>
 #include <QStyleOption>
@@ -23,14 +24,19 @@ bool emQuadro(const QStyleOption* opcao)
     return quadro && quadro->lineWidth > 0;
 }
 
+// Four one-pixel fills rather than a stroked rectangle: hundreds of widgets draw one
+// at every paint, and a fill neither strokes a path nor changes the painter's state.
 void pintarAnel(QPainter* p, const QRect& r, bool foco)
 {
-    p->save();
-    p->setRenderHint(QPainter::Antialiasing, false);
-    p->setPen(QPen(foco ? QColor(Qt::black) : estilo::_bgcolor, 1));
-    p->setBrush(Qt::NoBrush);
-    p->drawRect(r.adjusted(0, 0, -1, -1));
-    p->restore();
+    const QColor cor = foco ? QColor(Qt::black) : estilo::_bgcolor;
+    if (r.width() <= 2 || r.height() <= 2) {
+        p->fillRect(r, cor);
+        return;
+    }
+    p->fillRect(QRect(r.left(), r.top(), r.width(), 1), cor);
+    p->fillRect(QRect(r.left(), r.bottom(), r.width(), 1), cor);
+    p->fillRect(QRect(r.left(), r.top() + 1, 1, r.height() - 2), cor);
+    p->fillRect(QRect(r.right(), r.top() + 1, 1, r.height() - 2), cor);
 }
 
 // Draws the widget's own look one pixel inside its edge, without Fusion's focus
@@ -72,11 +78,19 @@ void EstiloPrograma::drawPrimitive(PrimitiveElement elemento, const QStyleOption
                                    const QWidget* w) const
 {
     auto base = [&](const QStyleOption* o) { QProxyStyle::drawPrimitive(elemento, o, p, w); };
+    auto guardado = [&](const QStyleOption* o) {
+        desenharGuardado(elemento, o, p,
+                         [&](const QStyleOption* oo, QPainter* pp) { QProxyStyle::drawPrimitive(elemento, oo, pp, w); });
+    };
     switch (elemento) {
     case PE_PanelLineEdit:
-        if (emQuadro(opcao) && comAnel<QStyleOptionFrame>(opcao, w, p, base))
+        if (emQuadro(opcao) && comAnel<QStyleOptionFrame>(opcao, w, p, guardado))
             return;
         break;
+    case PE_IndicatorRadioButton:
+    case PE_IndicatorCheckBox:
+        guardado(opcao);
+        return;
     case PE_FrameFocusRect:
         // What still asks for a focus rectangle (the current tab of a notebook) gets the
         // same black line when the focus came from the keyboard.

@@ -1,0 +1,24 @@
+#pragma once
+// Fusion draws each radio indicator, check box and entry frame with antialiased paths
+// and gradients, several microseconds apiece, and a window shows hundreds of identical
+// ones (a CG&MI row alone has fourteen radios and five entries). Each distinct look is
+// drawn once into a pixmap for the process and copied from then on.
+//
+// A look is told apart by everything the drawing can read: the element, the option's
+// state, direction, size and frame fields, every colour of its palette, and the
+// device's pixel ratio. Drawings that cannot be copied faithfully (a painter that
+// scales, rotates, fades or composes otherwise, a patterned brush) are drawn directly.
+#include <QStyle>
+
+#include <functional>
+
+class QPainter;
+
+namespace widgets {
+
+// Draws `elemento` for `opcao` on `p`, from the store when this look was drawn
+// before; `desenhar` draws it on the painter it is given, at the option it is given.
+void desenharGuardado(QStyle::PrimitiveElement elemento, const QStyleOption* opcao, QPainter* p,
+                      const std::function<void(const QStyleOption*, QPainter*)>& desenhar);
+
+}  // namespace widgets

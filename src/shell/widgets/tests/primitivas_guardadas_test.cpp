@@ -1,0 +1,131 @@
+// Radios, check boxes and entry frames copied from the store look as Fusion draws them
+// directly, whatever state, palette or place they are drawn in.
+#include "shell/widgets/primitivas_guardadas.hpp"
+
+#include <QApplication>
+#include <QImage>
+#include <QPainter>
+#include <QStyleFactory>
+#include <QStyleOption>
+#include <QTest>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+using Preparo = std::function<void(QPainter&)>;
+
+struct Caso {
+    QStyle::PrimitiveElement elemento;
+    std::shared_ptr<QStyleOption> opcao;
+};
+
+std::shared_ptr<QStyleOption> botao(QStyle::State estado, const QRect& r)
+{
+    auto o = std::make_shared<QStyleOptionButton>();
+    o->state = estado;
+    o->rect = r;
+    return o;
+}
+
+std::shared_ptr<QStyleOption> quadro(QStyle::State estado, const QRect& r, const QColor& base)
+{
+    auto o = std::make_shared<QStyleOptionFrame>();
+    o->state = estado;
+    o->rect = r;
+    o->lineWidth = 1;
+    o->palette.setColor(QPalette::Base, base);
+    return o;
+}
+
+}  // namespace
+
+Q_DECLARE_METATYPE(Caso)
+Q_DECLARE_METATYPE(Preparo)
+
+class PrimitivasGuardadasTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<QStyle> fusion{QStyleFactory::create(QStringLiteral("Fusion"))};
+
+    QImage pintar(const Caso& c, const Preparo& preparo, bool guardado)
+    {
+        QImage img(60, 40, QImage::Format_ARGB32_Premultiplied);
+        img.fill(QColor(0xd9, 0xd9, 0xd9));
+        QPainter p(&img);
+        preparo(p);
+        auto direto = [&](const QStyleOption* o, QPainter* pp) { fusion->drawPrimitive(c.elemento, o, pp); };
+        if (guardado)
+            widgets::desenharGuardado(c.elemento, c.opcao.get(), &p, direto);
+        else
+            direto(c.opcao.get(), &p);
+        return img;
+    }
+
+    static int maiorDiferenca(const QImage& a, const QImage& b)
+    {
+        int d = 0;
+        for (int y = 0; y < a.height(); ++y)
+            for (int x = 0; x < a.width(); ++x) {
+                const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+                d = std::max({d, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                              std::abs(qBlue(p) - qBlue(q)), std::abs(qAlpha(p) - qAlpha(q))});
+            }
+        return d;
+    }
+
+private slots:
+    void comoFusion_data()
+    {
+        QTest::addColumn<Caso>("caso");
+        QTest::addColumn<Preparo>("preparo");
+        using S = QStyle;
+        const QRect r(7, 5, 17, 17);
+        const QRect e(3, 4, 50, 25);
+        const Preparo nada = [](QPainter&) {};
+        const Preparo deslocado = [](QPainter& p) { p.translate(4, 3); };
+        const Preparo ampliado = [](QPainter& p) { p.scale(1.5, 1.5); };
+        const S::State ativo = S::State_Enabled | S::State_Active;
+        const struct {
+            const char* nome;
+            Caso caso;
+        } casos[] = {
+            {"radio vazio", {S::PE_IndicatorRadioButton, botao(ativo | S::State_Off, r)}},
+            {"radio marcado", {S::PE_IndicatorRadioButton, botao(ativo | S::State_On, r)}},
+            {"radio pressionado", {S::PE_IndicatorRadioButton, botao(ativo | S::State_On | S::State_Sunken, r)}},
+            {"radio desabilitado", {S::PE_IndicatorRadioButton, botao(S::State_On, r)}},
+            {"caixa vazia", {S::PE_IndicatorCheckBox, botao(ativo | S::State_Off, r)}},
+            {"caixa marcada", {S::PE_IndicatorCheckBox, botao(ativo | S::State_On, r)}},
+            {"caixa parcial", {S::PE_IndicatorCheckBox, botao(ativo | S::State_NoChange, r)}},
+            {"caixa maior", {S::PE_IndicatorCheckBox, botao(ativo | S::State_On, r.adjusted(0, 0, 6, 6))}},
+            {"entrada branca", {S::PE_PanelLineEdit, quadro(ativo, e, Qt::white)}},
+            {"entrada cinza", {S::PE_PanelLineEdit, quadro(ativo, e, QColor(0xf0, 0xf0, 0xf0))}},
+            {"entrada colorida", {S::PE_PanelLineEdit, quadro(ativo, e, QColor(0xff, 0xd7, 0x00))}},
+            {"entrada desabilitada", {S::PE_PanelLineEdit, quadro(S::State_None, e, Qt::white)}},
+        };
+        // Twice each: the first drawing fills the store, the second copies from it; a
+        // look taken for another's would show in the pixels.
+        for (int vez = 1; vez <= 2; ++vez)
+            for (const auto& c : casos) {
+                QTest::addRow("%s %d", c.nome, vez) << c.caso << nada;
+                QTest::addRow("%s deslocado %d", c.nome, vez) << c.caso << deslocado;
+                QTest::addRow("%s ampliado %d", c.nome, vez) << c.caso << ampliado;
+            }
+    }
+
+    void comoFusion()
+    {
+        QFETCH(Caso, caso);
+        QFETCH(Preparo, preparo);
+        const QImage direto = pintar(caso, preparo, false);
+        const QImage guardado = pintar(caso, preparo, true);
+        QVERIFY(direto != QImage(60, 40, QImage::Format_ARGB32_Premultiplied));
+        // A radio's antialiased rim is rounded once more when composed through the
+        // pixmap: one level in 255 at most, where another look would differ by dozens.
+        QVERIFY(maiorDiferenca(guardado, direto) <= 1);
+    }
+};
+
+QTEST_MAIN(PrimitivasGuardadasTest)
+#include "primitivas_guardadas_test.moc"
