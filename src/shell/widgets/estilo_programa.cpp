@@ -91,6 +91,10 @@ void EstiloPrograma::drawPrimitive(PrimitiveElement elemento, const QStyleOption
     case PE_IndicatorCheckBox:
         guardado(opcao);
         return;
+    case PE_FrameTabWidget:
+        desenharEsticado(elemento, opcao, p,
+                         [&](const QStyleOption* oo, QPainter* pp) { QProxyStyle::drawPrimitive(elemento, oo, pp, w); });
+        return;
     case PE_FrameFocusRect:
         // What still asks for a focus rectangle (the current tab of a notebook) gets the
         // same black line when the focus came from the keyboard.

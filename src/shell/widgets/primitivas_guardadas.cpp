@@ -23,7 +23,7 @@ void acrescentar(QByteArray& chave, const T& valor)
 }
 
 // The key of a look, or an empty array when it must be drawn directly.
-QByteArray chaveDe(QStyle::PrimitiveElement elemento, const QStyleOption* o, const QPainter* p)
+QByteArray chaveDe(QStyle::PrimitiveElement elemento, const QStyleOption* o, const QPainter* p, QSize tamanho)
 {
     if (p->transform().type() > QTransform::TxTranslate || p->opacity() != 1.0
         || p->compositionMode() != QPainter::CompositionMode_SourceOver || !p->device())
@@ -33,13 +33,18 @@ QByteArray chaveDe(QStyle::PrimitiveElement elemento, const QStyleOption* o, con
     acrescentar(chave, static_cast<int>(elemento));
     acrescentar(chave, static_cast<int>(o->state));
     acrescentar(chave, static_cast<int>(o->direction));
-    acrescentar(chave, o->rect.size());
+    acrescentar(chave, tamanho);
     acrescentar(chave, p->device()->devicePixelRatio());
     if (const auto* f = qstyleoption_cast<const QStyleOptionFrame*>(o)) {
         acrescentar(chave, f->lineWidth);
         acrescentar(chave, f->midLineWidth);
         acrescentar(chave, static_cast<int>(f->features));
         acrescentar(chave, static_cast<int>(f->frameShape));
+    }
+    if (const auto* t = qstyleoption_cast<const QStyleOptionTabWidgetFrame*>(o)) {
+        acrescentar(chave, t->lineWidth);
+        acrescentar(chave, t->midLineWidth);
+        acrescentar(chave, static_cast<int>(t->shape));
     }
     for (int g = 0; g < QPalette::NColorGroups; ++g)
         for (int r = 0; r < QPalette::NColorRoles; ++r) {
@@ -57,47 +62,94 @@ QHash<QByteArray, QPixmap>& guardados()
     return *g;
 }
 
+// The look drawn at `tamanho` into a pixmap, from the store when it was drawn before.
+const QPixmap& guardado(const QByteArray& chave, const QStyleOption* opcao, QSize tamanho, const QPainter* p,
+                        const std::function<void(const QStyleOption*, QPainter*)>& desenhar)
+{
+    auto& g = guardados();
+    auto it = g.constFind(chave);
+    if (it != g.cend())
+        return *it;
+    if (g.size() >= kMaximo)
+        g.clear();
+    const qreal dpr = p->device()->devicePixelRatio();
+    QPixmap imagem(tamanho * dpr);
+    imagem.setDevicePixelRatio(dpr);
+    imagem.fill(Qt::transparent);
+    // The style option is copied whole (its dynamic type included) and moved to the
+    // pixmap's origin.
+    std::unique_ptr<QStyleOption> naOrigem;
+    if (const auto* f = qstyleoption_cast<const QStyleOptionFrame*>(opcao))
+        naOrigem = std::make_unique<QStyleOptionFrame>(*f);
+    else if (const auto* t = qstyleoption_cast<const QStyleOptionTabWidgetFrame*>(opcao))
+        naOrigem = std::make_unique<QStyleOptionTabWidgetFrame>(*t);
+    else if (const auto* b = qstyleoption_cast<const QStyleOptionButton*>(opcao))
+        naOrigem = std::make_unique<QStyleOptionButton>(*b);
+    else
+        naOrigem = std::make_unique<QStyleOption>(*opcao);
+    naOrigem->rect = QRect(QPoint(0, 0), tamanho);
+    {
+        QPainter q(&imagem);
+        q.setRenderHints(p->renderHints());
+        q.setFont(p->font());
+        q.setPen(p->pen());
+        q.setBrush(p->brush());
+        q.setBackground(p->background());
+        desenhar(naOrigem.get(), &q);
+    }
+    return *g.insert(chave, imagem);
+}
+
 }  // namespace
 
 void desenharGuardado(QStyle::PrimitiveElement elemento, const QStyleOption* opcao, QPainter* p,
                       const std::function<void(const QStyleOption*, QPainter*)>& desenhar)
 {
-    const QByteArray chave = opcao->rect.isEmpty() ? QByteArray() : chaveDe(elemento, opcao, p);
+    const QSize tamanho = opcao->rect.size();
+    const QByteArray chave = tamanho.isEmpty() ? QByteArray() : chaveDe(elemento, opcao, p, tamanho);
     if (chave.isEmpty()) {
         desenhar(opcao, p);
         return;
     }
-    auto& g = guardados();
-    auto it = g.constFind(chave);
-    if (it == g.cend()) {
-        if (g.size() >= kMaximo)
-            g.clear();
-        const qreal dpr = p->device()->devicePixelRatio();
-        QPixmap imagem(opcao->rect.size() * dpr);
-        imagem.setDevicePixelRatio(dpr);
-        imagem.fill(Qt::transparent);
-        // The style option is copied whole (its dynamic type included) and moved to the
-        // pixmap's origin.
-        std::unique_ptr<QStyleOption> naOrigem;
-        if (const auto* f = qstyleoption_cast<const QStyleOptionFrame*>(opcao))
-            naOrigem = std::make_unique<QStyleOptionFrame>(*f);
-        else if (const auto* b = qstyleoption_cast<const QStyleOptionButton*>(opcao))
-            naOrigem = std::make_unique<QStyleOptionButton>(*b);
-        else
-            naOrigem = std::make_unique<QStyleOption>(*opcao);
-        naOrigem->rect.moveTo(0, 0);
-        {
-            QPainter q(&imagem);
-            q.setRenderHints(p->renderHints());
-            q.setFont(p->font());
-            q.setPen(p->pen());
-            q.setBrush(p->brush());
-            q.setBackground(p->background());
-            desenhar(naOrigem.get(), &q);
-        }
-        it = g.insert(chave, imagem);
+    p->drawPixmap(opcao->rect.topLeft(), guardado(chave, opcao, tamanho, p, desenhar));
+}
+
+void desenharEsticado(QStyle::PrimitiveElement elemento, const QStyleOption* opcao, QPainter* p,
+                      const std::function<void(const QStyleOption*, QPainter*)>& desenhar)
+{
+    // Edges up to `b` pixels deep; the small drawing has one uniform pixel between them.
+    constexpr int b = 4;
+    constexpr int n = 2 * b + 1;
+    // Rows per fill: Qt's raster engine hands a fill of more than about a hundred
+    // clipped spans to its thread pool, whose wake-ups cost more than such a fill.
+    constexpr int kFaixa = 32;
+    const QRect r = opcao->rect;
+    const QByteArray chave = r.width() < n || r.height() < n || !p->device() || p->device()->devicePixelRatio() != 1.0
+                                 ? QByteArray()
+                                 : chaveDe(elemento, opcao, p, QSize(n, n));
+    if (chave.isEmpty()) {
+        desenhar(opcao, p);
+        return;
     }
-    p->drawPixmap(opcao->rect.topLeft(), *it);
+    const QImage s = guardado(chave, opcao, QSize(n, n), p, desenhar).toImage();
+    auto preencher = [&](const QRect& area, QRgb cor) {
+        if (qAlpha(cor) == 0 || area.isEmpty())
+            return;
+        for (int y = area.top(); y <= area.bottom(); y += kFaixa)
+            p->fillRect(QRect(area.left(), y, area.width(), std::min(kFaixa, area.bottom() + 1 - y)),
+                        QColor::fromRgba(cor));
+    };
+    p->drawImage(r.topLeft(), s, QRect(0, 0, b, b));
+    p->drawImage(QPoint(r.right() - b + 1, r.top()), s, QRect(n - b, 0, b, b));
+    p->drawImage(QPoint(r.left(), r.bottom() - b + 1), s, QRect(0, n - b, b, b));
+    p->drawImage(QPoint(r.right() - b + 1, r.bottom() - b + 1), s, QRect(n - b, n - b, b, b));
+    for (int i = 0; i < b; ++i) {
+        preencher(QRect(r.left() + b, r.top() + i, r.width() - 2 * b, 1), s.pixel(b, i));
+        preencher(QRect(r.left() + b, r.bottom() - b + 1 + i, r.width() - 2 * b, 1), s.pixel(b, n - b + i));
+        preencher(QRect(r.left() + i, r.top() + b, 1, r.height() - 2 * b), s.pixel(i, b));
+        preencher(QRect(r.right() - b + 1 + i, r.top() + b, 1, r.height() - 2 * b), s.pixel(n - b + i, b));
+    }
+    preencher(r.adjusted(b, b, -b, -b), s.pixel(b, b));
 }
 
 }  // namespace widgets

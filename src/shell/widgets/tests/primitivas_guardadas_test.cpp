@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QStyleFactory>
 #include <QStyleOption>
+#include <QTabBar>
 #include <QTest>
 
 #include <functional>
@@ -124,6 +125,44 @@ private slots:
         // A radio's antialiased rim is rounded once more when composed through the
         // pixmap: one level in 255 at most, where another look would differ by dozens.
         QVERIFY(maiorDiferenca(guardado, direto) <= 1);
+    }
+
+    // A notebook's pane, drawn full size from its small drawing, at sizes around and
+    // far past the small one, whole and under a clip with the page cut out of it.
+    void painelComoFusion_data()
+    {
+        QTest::addColumn<QSize>("tamanho");
+        QTest::addColumn<bool>("recortado");
+        for (const QSize t : {QSize(9, 9), QSize(10, 31), QSize(40, 30), QSize(37, 211), QSize(300, 200), QSize(640, 480)})
+            for (const bool recortado : {false, true})
+                QTest::addRow("%dx%d%s", t.width(), t.height(), recortado ? " recortado" : "") << t << recortado;
+    }
+
+    void painelComoFusion()
+    {
+        QFETCH(QSize, tamanho);
+        QFETCH(bool, recortado);
+        QStyleOptionTabWidgetFrame o;
+        o.state = QStyle::State_Enabled | QStyle::State_Active;
+        o.rect = QRect(QPoint(2, 3), tamanho);
+        o.shape = QTabBar::RoundedNorth;
+        o.lineWidth = fusion->pixelMetric(QStyle::PM_DefaultFrameWidth);
+        o.tabBarSize = QSize(120, 24);
+        o.selectedTabRect = QRect(2, 0, 60, 24);
+        auto pintarPainel = [&](bool esticado) {
+            QImage img(tamanho + QSize(6, 6), QImage::Format_ARGB32_Premultiplied);
+            img.fill(QColor(0xd9, 0xd9, 0xd9));
+            QPainter p(&img);
+            if (recortado)
+                p.setClipRegion(QRegion(img.rect()) - QRegion(o.rect.adjusted(5, 5, -5, -5)));
+            auto direto = [&](const QStyleOption* oo, QPainter* pp) { fusion->drawPrimitive(QStyle::PE_FrameTabWidget, oo, pp); };
+            if (esticado)
+                widgets::desenharEsticado(QStyle::PE_FrameTabWidget, &o, &p, direto);
+            else
+                direto(&o, &p);
+            return img;
+        };
+        QCOMPARE(maiorDiferenca(pintarPainel(true), pintarPainel(false)), 0);
     }
 };
 
