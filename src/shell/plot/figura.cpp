@@ -28,6 +28,10 @@ Figura::Figura(double larguraPolegadas, double alturaPolegadas, double dpi, QWid
     plot_->setAntialiasedElements(QCP::aeAll);
     plot_->addLayer(QString::fromLatin1(camadaPatches), plot_->layer(QStringLiteral("grid")), QCustomPlot::limBelow);
     plot_->addLayer(QString::fromLatin1(camadaTextos), plot_->layer(QStringLiteral("axes")), QCustomPlot::limAbove);
+    // Nothing is ever redrawn alone on the overlay (the zoom box is Qt's rubber band),
+    // and a buffer of its own is one more full-size pixmap to allocate and clear for
+    // every new figure.
+    plot_->layer(QStringLiteral("overlay"))->setMode(QCPLayer::lmLogical);
     plot_->setAutoAddPlottableToLegend(false);
     // Panels are made on demand, in their columns; the default one would draw its axes
     // even out of the layout.
