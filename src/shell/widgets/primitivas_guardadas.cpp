@@ -12,9 +12,9 @@ namespace widgets {
 
 namespace {
 
-// More looks than any window shows; past it the store starts again rather than grow
-// with every palette a page ever made.
-constexpr qsizetype kMaximo = 512;
+// Far more than the looks of any window (an entry's frame is under 10 kB); past it the
+// store starts again rather than grow with every size and palette a page ever made.
+constexpr qint64 kOrcamentoBytes = 16 << 20;
 
 template <class T>
 void acrescentar(QByteArray& chave, const T& valor)
@@ -56,9 +56,14 @@ QByteArray chaveDe(QStyle::PrimitiveElement elemento, const QStyleOption* o, con
     return chave;
 }
 
-QHash<QByteArray, QPixmap>& guardados()
+struct Guardados {
+    QHash<QByteArray, QPixmap> imagens;
+    qint64 bytes = 0;
+};
+
+Guardados& guardados()
 {
-    static auto* const g = new QHash<QByteArray, QPixmap>;  // lives as long as the process
+    static auto* const g = new Guardados;  // lives as long as the process
     return *g;
 }
 
@@ -67,13 +72,17 @@ const QPixmap& guardado(const QByteArray& chave, const QStyleOption* opcao, QSiz
                         const std::function<void(const QStyleOption*, QPainter*)>& desenhar)
 {
     auto& g = guardados();
-    auto it = g.constFind(chave);
-    if (it != g.cend())
+    auto it = g.imagens.constFind(chave);
+    if (it != g.imagens.cend())
         return *it;
-    if (g.size() >= kMaximo)
-        g.clear();
     const qreal dpr = p->device()->devicePixelRatio();
     QPixmap imagem(tamanho * dpr);
+    const qint64 bytes = qint64(imagem.width()) * imagem.height() * 4;
+    if (g.bytes + bytes > kOrcamentoBytes) {
+        g.imagens.clear();
+        g.bytes = 0;
+    }
+    g.bytes += bytes;
     imagem.setDevicePixelRatio(dpr);
     imagem.fill(Qt::transparent);
     // The style option is copied whole (its dynamic type included) and moved to the
@@ -97,7 +106,7 @@ const QPixmap& guardado(const QByteArray& chave, const QStyleOption* opcao, QSiz
         q.setBackground(p->background());
         desenhar(naOrigem.get(), &q);
     }
-    return *g.insert(chave, imagem);
+    return *g.imagens.insert(chave, imagem);
 }
 
 }  // namespace
