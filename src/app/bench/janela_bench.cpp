@@ -7,7 +7,6 @@
 #include <QApplication>
 #include <QPushButton>
 #include <QTabWidget>
-#include <QThreadPool>
 
 #include <benchmark/benchmark.h>
 
@@ -121,7 +120,6 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     shell::prepararAplicacao();
-    if (qEnvironmentVariableIsSet("POOL")) QThreadPool::globalInstance()->setMaxThreadCount(qEnvironmentVariableIntValue("POOL"));
     raiz = shell::construirRaiz(QSize(1920, 1080));
     raiz->show();
     benchmark::Initialize(&argc, argv);
