@@ -63,28 +63,33 @@ QCPAxis* Eixos::eixoY() const { return rect_->axis(QCPAxis::atLeft); }
 
 QColor Eixos::proximaCor() { return corCiclo(ciclo_++); }
 
+namespace {
+
+// Widens [menor, maior] to take v; NaN bounds mean the axis has no data yet.
+void estender(double& menor, double& maior, double v)
+{
+    menor = std::isnan(menor) ? v : std::min(menor, v);
+    maior = std::isnan(maior) ? v : std::max(maior, v);
+}
+
+}  // namespace
+
 void Eixos::incluirX(double x)
 {
     if (!finito(x))
         return;
-    if (dados_.vazio) {
-        dados_ = {x, x, NAN, NAN, false};
-        return;
-    }
-    dados_.x0 = std::isnan(dados_.x0) ? x : std::min(dados_.x0, x);
-    dados_.x1 = std::isnan(dados_.x1) ? x : std::max(dados_.x1, x);
+    if (dados_.vazio)
+        dados_ = {NAN, NAN, NAN, NAN, false};
+    estender(dados_.x0, dados_.x1, x);
 }
 
 void Eixos::incluirY(double y)
 {
     if (!finito(y))
         return;
-    if (dados_.vazio) {
-        dados_ = {NAN, NAN, y, y, false};
-        return;
-    }
-    dados_.y0 = std::isnan(dados_.y0) ? y : std::min(dados_.y0, y);
-    dados_.y1 = std::isnan(dados_.y1) ? y : std::max(dados_.y1, y);
+    if (dados_.vazio)
+        dados_ = {NAN, NAN, NAN, NAN, false};
+    estender(dados_.y0, dados_.y1, y);
 }
 
 void Eixos::incluir(const std::vector<QPointF>& pts)

@@ -77,11 +77,9 @@ void EstiloPrograma::drawItemText(QPainter* p, const QRect& r, int flags, const 
 void EstiloPrograma::drawPrimitive(PrimitiveElement elemento, const QStyleOption* opcao, QPainter* p,
                                    const QWidget* w) const
 {
-    auto base = [&](const QStyleOption* o) { QProxyStyle::drawPrimitive(elemento, o, p, w); };
-    auto guardado = [&](const QStyleOption* o) {
-        desenharGuardado(elemento, o, p,
-                         [&](const QStyleOption* oo, QPainter* pp) { QProxyStyle::drawPrimitive(elemento, oo, pp, w); });
-    };
+    // Fusion's drawing of this element, on any painter (the stores draw into pixmaps).
+    auto fusion = [&](const QStyleOption* o, QPainter* em) { QProxyStyle::drawPrimitive(elemento, o, em, w); };
+    auto guardado = [&](const QStyleOption* o) { desenharGuardado(elemento, o, p, fusion); };
     switch (elemento) {
     case PE_PanelLineEdit:
         if (emQuadro(opcao) && comAnel<QStyleOptionFrame>(opcao, w, p, guardado))
@@ -92,8 +90,7 @@ void EstiloPrograma::drawPrimitive(PrimitiveElement elemento, const QStyleOption
         guardado(opcao);
         return;
     case PE_FrameTabWidget:
-        desenharEsticado(elemento, opcao, p,
-                         [&](const QStyleOption* oo, QPainter* pp) { QProxyStyle::drawPrimitive(elemento, oo, pp, w); });
+        desenharEsticado(elemento, opcao, p, fusion);
         return;
     case PE_FrameFocusRect:
         // What still asks for a focus rectangle (the current tab of a notebook) gets the
@@ -104,7 +101,7 @@ void EstiloPrograma::drawPrimitive(PrimitiveElement elemento, const QStyleOption
     default:
         break;
     }
-    base(opcao);
+    fusion(opcao, p);
 }
 
 void EstiloPrograma::drawControl(ControlElement elemento, const QStyleOption* opcao, QPainter* p,
