@@ -1,7 +1,6 @@
 #include "shell/MolduraDisciplina.hpp"
 
 #include "shell/estilo.hpp"
-#include "shell/resource_path.hpp"
 #include "shell/widgets/posicionamento.hpp"
 
 #include <QApplication>
@@ -49,7 +48,9 @@ void configurarJanelaRaiz(QWidget* raiz)
     p.setColor(QPalette::Window, estilo::_bgcolor);
     raiz->setPalette(p);
     raiz->setAutoFillBackground(true);
-    raiz->setWindowIcon(QIcon(resource_path(QStringLiteral("Icone3.ico"))));
+    // The program's icon, read once at start-up: reading the .ico again costs a
+    // fraction of a millisecond at every opening.
+    raiz->setWindowIcon(QApplication::windowIcon());
 }
 
 MolduraDisciplina::MolduraDisciplina(QWidget* top, DisposicaoNotebook disposicao)

@@ -118,8 +118,7 @@ int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    shell::prepararAplicacao();
+    const auto app = shell::criarAplicacao(argc, argv);
     raiz = shell::construirRaiz(QSize(1920, 1080));
     raiz->show();
     benchmark::Initialize(&argc, argv);

@@ -58,8 +58,7 @@ QWidget* construirRaiz()
 
 int init(int argc, char** argv)
 {
-    QApplication app(argc, argv);
-    prepararAplicacao();
+    const auto app = criarAplicacao(argc, argv);
     QWidget* raiz = construirRaiz();
     raiz->show();
     return QApplication::exec();
