@@ -4,6 +4,7 @@
 #include "shell/widgets/encaixe.hpp"
 #include "shell/widgets/primitivas_guardadas.hpp"
 
+#include <QFrame>
 #include <QPainter>
 #include <QStyleOption>
 #include <QWidget>
@@ -22,6 +23,23 @@ bool emQuadro(const QStyleOption* opcao)
 {
     const auto* quadro = qstyleoption_cast<const QStyleOptionFrame*>(opcao);
     return quadro && quadro->lineWidth > 0;
+}
+
+// A box or panel drawn in shaded lines (sunken or raised), shallow enough to be drawn
+// stretched from a small drawing.
+bool sombreadaRasa(const QStyleOption* opcao)
+{
+    const auto* f = qstyleoption_cast<const QStyleOptionFrame*>(opcao);
+    if (!f || !(f->state & (QStyle::State_Sunken | QStyle::State_Raised)))
+        return false;
+    switch (f->frameShape) {
+    case QFrame::Box:
+        return 2 * f->lineWidth + f->midLineWidth <= kBordaEsticavel;
+    case QFrame::Panel:
+        return f->lineWidth <= kBordaEsticavel;
+    default:
+        return false;
+    }
 }
 
 // Four one-pixel fills rather than a stroked rectangle: hundreds of widgets draw one
@@ -115,9 +133,15 @@ void EstiloPrograma::drawControl(ControlElement elemento, const QStyleOption* op
         if (comAnel<QStyleOptionButton>(opcao, w, p, base))
             return;
         break;
-    case CE_ShapedFrame:  // text areas
-        if (comAnel<QStyleOptionFrame>(opcao, w, p, base))
+    case CE_ShapedFrame:
+        if (comAnel<QStyleOptionFrame>(opcao, w, p, base))  // text areas
             return;
+        if (sombreadaRasa(opcao)) {
+            desenharEsticado(elemento, opcao, p, [&](const QStyleOption* o, QPainter* em) {
+                QProxyStyle::drawControl(elemento, o, em, w);
+            });
+            return;
+        }
         break;
     default:
         break;

@@ -22,15 +22,22 @@ void acrescentar(QByteArray& chave, const T& valor)
     chave.append(reinterpret_cast<const char*>(&valor), sizeof valor);
 }
 
+// What a look draws: a primitive or a control element, whose numbers overlap.
+struct Elemento {
+    bool controle;
+    int numero;
+};
+
 // The key of a look, or an empty array when it must be drawn directly.
-QByteArray chaveDe(QStyle::PrimitiveElement elemento, const QStyleOption* o, const QPainter* p, QSize tamanho)
+QByteArray chaveDe(Elemento elemento, const QStyleOption* o, const QPainter* p, QSize tamanho)
 {
     if (p->transform().type() > QTransform::TxTranslate || p->opacity() != 1.0
         || p->compositionMode() != QPainter::CompositionMode_SourceOver || !p->device())
         return {};
     QByteArray chave;
     chave.reserve(64 + int(QPalette::NColorGroups) * int(QPalette::NColorRoles) * sizeof(QRgb));
-    acrescentar(chave, static_cast<int>(elemento));
+    acrescentar(chave, elemento.controle);
+    acrescentar(chave, elemento.numero);
     acrescentar(chave, static_cast<int>(o->state));
     acrescentar(chave, static_cast<int>(o->direction));
     acrescentar(chave, tamanho);
@@ -115,7 +122,7 @@ void desenharGuardado(QStyle::PrimitiveElement elemento, const QStyleOption* opc
                       const std::function<void(const QStyleOption*, QPainter*)>& desenhar)
 {
     const QSize tamanho = opcao->rect.size();
-    const QByteArray chave = tamanho.isEmpty() ? QByteArray() : chaveDe(elemento, opcao, p, tamanho);
+    const QByteArray chave = tamanho.isEmpty() ? QByteArray() : chaveDe({false, elemento}, opcao, p, tamanho);
     if (chave.isEmpty()) {
         desenhar(opcao, p);
         return;
@@ -123,11 +130,13 @@ void desenharGuardado(QStyle::PrimitiveElement elemento, const QStyleOption* opc
     p->drawPixmap(opcao->rect.topLeft(), guardado(chave, opcao, tamanho, p, desenhar));
 }
 
-void desenharEsticado(QStyle::PrimitiveElement elemento, const QStyleOption* opcao, QPainter* p,
-                      const std::function<void(const QStyleOption*, QPainter*)>& desenhar)
+namespace {
+
+void esticado(Elemento elemento, const QStyleOption* opcao, QPainter* p,
+              const std::function<void(const QStyleOption*, QPainter*)>& desenhar)
 {
     // Edges up to `b` pixels deep; the small drawing has one uniform pixel between them.
-    constexpr int b = 4;
+    constexpr int b = kBordaEsticavel;
     constexpr int n = 2 * b + 1;
     // Rows per fill: Qt's raster engine hands a fill of more than about a hundred
     // clipped spans to its thread pool, whose wake-ups cost more than such a fill.
@@ -159,6 +168,20 @@ void desenharEsticado(QStyle::PrimitiveElement elemento, const QStyleOption* opc
         preencher(QRect(r.right() - b + 1 + i, r.top() + b, 1, r.height() - 2 * b), s.pixel(n - b + i, b));
     }
     preencher(r.adjusted(b, b, -b, -b), s.pixel(b, b));
+}
+
+}  // namespace
+
+void desenharEsticado(QStyle::PrimitiveElement elemento, const QStyleOption* opcao, QPainter* p,
+                      const std::function<void(const QStyleOption*, QPainter*)>& desenhar)
+{
+    esticado({false, elemento}, opcao, p, desenhar);
+}
+
+void desenharEsticado(QStyle::ControlElement elemento, const QStyleOption* opcao, QPainter* p,
+                      const std::function<void(const QStyleOption*, QPainter*)>& desenhar)
+{
+    esticado({true, elemento}, opcao, p, desenhar);
 }
 
 }  // namespace widgets

@@ -21,11 +21,17 @@ namespace widgets {
 void desenharGuardado(QStyle::PrimitiveElement elemento, const QStyleOption* opcao, QPainter* p,
                       const std::function<void(const QStyleOption*, QPainter*)>& desenhar);
 
-// For a frame whose edges and middle are the same all along (a notebook's pane): draws
-// it once small, then at full size from its corners, edge pixels and middle pixel, in
-// bands of rows. Fusion fills the whole pane, and under the clip left by the page on
-// top of it that fill went to Qt's thread pool row block by row block.
+// How deep, in pixels, the edges of a frame drawn by desenharEsticado may be.
+constexpr int kBordaEsticavel = 4;
+
+// For a frame whose edges and middle are the same all along (a notebook's pane, a
+// shaded box): draws it once small, then at full size from its corners, edge pixels and
+// middle pixel, in bands of rows. Fusion fills the whole pane, and under the clip left
+// by the page on top of it that fill went to Qt's thread pool row block by row block;
+// a shaded box's lines are laid pixel by pixel by Qt's line stroker.
 void desenharEsticado(QStyle::PrimitiveElement elemento, const QStyleOption* opcao, QPainter* p,
+                      const std::function<void(const QStyleOption*, QPainter*)>& desenhar);
+void desenharEsticado(QStyle::ControlElement elemento, const QStyleOption* opcao, QPainter* p,
                       const std::function<void(const QStyleOption*, QPainter*)>& desenhar);
 
 }  // namespace widgets

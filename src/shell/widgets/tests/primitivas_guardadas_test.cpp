@@ -3,6 +3,7 @@
 #include "shell/widgets/primitivas_guardadas.hpp"
 
 #include <QApplication>
+#include <QFrame>
 #include <QImage>
 #include <QPainter>
 #include <QStyleFactory>
@@ -163,6 +164,69 @@ private slots:
             return img;
         };
         QCOMPARE(maiorDiferenca(pintarPainel(true), pintarPainel(false)), 0);
+    }
+
+    // Shaded boxes and panels, drawn full size from their small drawing: every depth of
+    // edge the style draws so, sunken and raised, at the smallest size, rows as long as
+    // a window, and under a clip with a hole in it.
+    void molduraComoFusion_data()
+    {
+        QTest::addColumn<int>("forma");
+        QTest::addColumn<int>("linha");
+        QTest::addColumn<int>("meio");
+        QTest::addColumn<bool>("afundada");
+        QTest::addColumn<QSize>("tamanho");
+        QTest::addColumn<bool>("recortado");
+        const struct {
+            QFrame::Shape forma;
+            int linha, meio;
+        } molduras[] = {{QFrame::Box, 1, 0}, {QFrame::Box, 1, 1}, {QFrame::Box, 1, 2}, {QFrame::Box, 2, 0},
+                        {QFrame::Panel, 1, 0}, {QFrame::Panel, 2, 0}, {QFrame::Panel, 4, 0}};
+        for (const auto& m : molduras)
+            for (const bool afundada : {true, false})
+                for (const QSize t : {QSize(9, 9), QSize(10, 31), QSize(1340, 36), QSize(37, 211)})
+                    for (const bool recortado : {false, true})
+                        QTest::addRow("%s %d/%d %s %dx%d%s", m.forma == QFrame::Box ? "caixa" : "painel", m.linha,
+                                      m.meio, afundada ? "afundada" : "saliente", t.width(), t.height(),
+                                      recortado ? " recortada" : "")
+                            << int(m.forma) << m.linha << m.meio << afundada << t << recortado;
+    }
+
+    void molduraComoFusion()
+    {
+        QFETCH(int, forma);
+        QFETCH(int, linha);
+        QFETCH(int, meio);
+        QFETCH(bool, afundada);
+        QFETCH(QSize, tamanho);
+        QFETCH(bool, recortado);
+        QStyleOptionFrame o;
+        o.state = QStyle::State_Enabled | (afundada ? QStyle::State_Sunken : QStyle::State_Raised);
+        o.rect = QRect(QPoint(2, 3), tamanho);
+        o.frameShape = static_cast<QFrame::Shape>(forma);
+        o.lineWidth = linha;
+        o.midLineWidth = meio;
+        o.palette.setColor(QPalette::Light, QColor(0xff, 0xff, 0xff));
+        o.palette.setColor(QPalette::Dark, QColor(0x80, 0x80, 0x80));
+        o.palette.setColor(QPalette::Mid, QColor(0xa0, 0x50, 0x50));
+        auto pintarMoldura = [&](bool esticada) {
+            QImage img(tamanho + QSize(6, 6), QImage::Format_ARGB32_Premultiplied);
+            img.fill(QColor(0xd9, 0xd9, 0xd9));
+            QPainter p(&img);
+            if (recortado)
+                p.setClipRegion(QRegion(img.rect()) - QRegion(o.rect.adjusted(1, 1, -3, -1)));
+            auto direto = [&](const QStyleOption* oo, QPainter* pp) { fusion->drawControl(QStyle::CE_ShapedFrame, oo, pp); };
+            if (esticada)
+                widgets::desenharEsticado(QStyle::CE_ShapedFrame, &o, &p, direto);
+            else
+                direto(&o, &p);
+            return img;
+        };
+        const QImage direta = pintarMoldura(false);
+        QImage fundo(direta.size(), direta.format());
+        fundo.fill(QColor(0xd9, 0xd9, 0xd9));
+        QVERIFY(direta != fundo);
+        QCOMPARE(maiorDiferenca(pintarMoldura(true), direta), 0);
     }
 };
 
