@@ -38,13 +38,14 @@ JanelaMecanica::JanelaMecanica(QWidget* top, Disciplina disciplina)
     : MolduraDisciplina(top, shell::DisposicaoNotebook::Tela)
 {
     // Tab frames first, in notebook order; then the widgets of each tab.
+    QWidget* termica = nullptr;
     if (disciplina == Disciplina::Solidos) {
         TNotebook1_t0 = adicionarAba("TNotebook1_t0", kTituloCGMI);
         TNotebook1_t4 = adicionarAba("TNotebook1_t4", kTituloNormal);
         TNotebook1_t1 = adicionarAba("TNotebook1_t1", kTituloMohrEP);
         TNotebook1_t2 = adicionarAba("TNotebook1_t2", kTituloMohrEGT);
         TNotebook1_t3 = adicionarAba("TNotebook1_t3", kTituloTorcao);
-        creatViewDeforTermica(TNotebook1);
+        termica = creatViewDeforTermica(TNotebook1);
     } else {
         TNotebook1_t5 = adicionarAba("TNotebook1_t5", kTituloDeltaSigma);
         TNotebook1_t6 = adicionarAba("TNotebook1_t6", kTituloCompactacao);
@@ -66,6 +67,8 @@ JanelaMecanica::JanelaMecanica(QWidget* top, Disciplina disciplina)
         adiar(TNotebook1_t3, [this] { torcao = new AbaTorcao(TNotebook1_t3); });
     if (TNotebook1_t4)
         adiar(TNotebook1_t4, [this] { normal = new AbaNormal(TNotebook1_t4); });
+    if (termica)
+        adiar(termica, [termica] { new DeformacaoTermica::Criar(termica); });
     if (TNotebook1_t5)
         new mecanica_dos_solos::AbaAcrescimo(TNotebook1_t5);
     if (TNotebook1_t6)
@@ -88,10 +91,18 @@ void JanelaMecanica::construirAba(int indice)
 {
     QWidget* pagina = TNotebook1->widget(indice);
     for (auto it = pendentes_.begin(); it != pendentes_.end(); ++it)
-        if (pagina && pagina->isAncestorOf(it->frame)) {
+        if (pagina && (pagina == it->frame || pagina->isAncestorOf(it->frame))) {
             const std::function<void()> construir = std::move(it->construir);
             pendentes_.erase(it);
+            // The notebook shows a page before it reports the change. Built hidden and
+            // shown again, the page shows whole in its first paint, and what runs at a
+            // page's first showing (its Tab order) runs once it is complete.
+            const bool visivel = pagina->isVisible();
+            if (visivel)
+                pagina->hide();
             construir();
+            if (visivel)
+                pagina->show();
             return;
         }
 }

@@ -49,17 +49,24 @@ void entradaCurta(QGridLayout* g, int linha, QLabel* legenda, widgets::Entrada* 
 
 QString texto(const std::string& s) { return QString::fromStdString(s); }
 
+
+const pagina::Variante& variante()
+{
+    static const pagina::Variante v{
+        .indice = 5,
+        .titulo = QStringLiteral("Deformação térmica"),
+        .cabecalho = QStringLiteral("Comportamento físico das barras sob deformações térmicas"),
+        .dados = pagina::DisposicaoDados::Preenche,
+        .padDados = 30,
+        .linhasTexto = 24};
+    return v;
+}
+
 }  // namespace
 
-Criar::Criar(QTabWidget* TNotebook1)
+Criar::Criar(QWidget* frame_principal)
 {
-    auto s = pagina::criarEsqueleto(TNotebook1,
-                                    {.indice = 5,
-                                     .titulo = QStringLiteral("Deformação térmica"),
-                                     .cabecalho = QStringLiteral("Comportamento físico das barras sob deformações térmicas"),
-                                     .dados = pagina::DisposicaoDados::Preenche,
-                                     .padDados = 30,
-                                     .linhasTexto = 24});
+    auto s = pagina::criarEsqueleto(frame_principal, variante());
     setParent(s.frame_principal);
     defaultFont = s.defaultFont;
     frame_principal = s.frame_principal;
@@ -197,9 +204,9 @@ void plota_estrutura(int nbars, const std::vector<double>& A, const std::vector<
 
 namespace mecanica_dos_solidos {
 
-void creatViewDeforTermica(QTabWidget* TNotebook1)
+QWidget* creatViewDeforTermica(QTabWidget* TNotebook1)
 {
-    new DeformacaoTermica::Criar(TNotebook1);
+    return pagina::criarAba(TNotebook1, DeformacaoTermica::variante());
 }
 
 }  // namespace mecanica_dos_solidos

@@ -21,7 +21,8 @@ namespace mecanica_dos_solidos::DeformacaoTermica {
 
 class Criar : public QObject {
 public:
-    explicit Criar(QTabWidget* TNotebook1);
+    // Builds the page in the tab made by creatViewDeforTermica.
+    explicit Criar(QWidget* frame_principal);
 
     QFont defaultFont;
     QWidget* frame_principal = nullptr;
@@ -69,7 +70,8 @@ void plota_estrutura(int nbars, const std::vector<double>& A, const std::vector<
 
 namespace mecanica_dos_solidos {
 
-// Adds the thermal-deformation page, titled "Deformação térmica", as tab 5.
-void creatViewDeforTermica(QTabWidget* TNotebook1);
+// Adds the thermal-deformation tab, titled "Deformação térmica", as tab 5, and returns
+// its frame for DeformacaoTermica::Criar to build the page in.
+QWidget* creatViewDeforTermica(QTabWidget* TNotebook1);
 
 }  // namespace mecanica_dos_solidos

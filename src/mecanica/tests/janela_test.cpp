@@ -5,7 +5,10 @@
 #include "shell/resource_path.hpp"
 
 #include <QFile>
+#include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
+#include <QTabBar>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
@@ -108,6 +111,32 @@ private slots:
         // One discipline frame (the thermal page's own frame_principal lies inside it).
         QCOMPARE(raiz->findChildren<QWidget*>(QStringLiteral("frame_principal"), Qt::FindDirectChildrenOnly).size(), 1);
         QCOMPARE(notebook()->tabText(0), QStringLiteral("   CG&&MI   "));
+    }
+
+    // A tab built when first selected shows whole at once, and the keyboard meets its
+    // inputs, then "Calcular", then the results, as on a page built at opening.
+    void abaConstruidaAoSelecionar()
+    {
+        abrir("botao_mec_solidos");
+        raiz->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(raiz));
+        notebook()->setCurrentIndex(5);
+        QWidget* pagina = notebook()->widget(5);
+        const QStringList entradas{"entry_ti",   "entry_tf",          "entry_folga", "entry_comprimentos",
+                                   "entry_area", "entry_modulo_E", "entry_coef"};
+        // Before any turn of the event loop, that is, before the page's first paint.
+        for (const QString& nome : entradas)
+            QVERIFY2(pagina->findChild<QLineEdit*>(nome)->isVisible(), qPrintable(nome));
+        QCoreApplication::processEvents();
+
+        notebook()->tabBar()->setFocus(Qt::TabFocusReason);
+        QStringList paradas;
+        for (int i = 0; i < 20 && paradas.value(paradas.size() - 1) != QStringLiteral("text_resultados"); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            paradas << QApplication::focusWidget()->objectName();
+        }
+        const QStringList esperadas = entradas + QStringList{"botao_calcular", "text_resultados"};
+        QCOMPARE(paradas, esperadas);
     }
 
     void abaSobre()

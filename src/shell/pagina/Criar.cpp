@@ -112,22 +112,11 @@ private:
     QList<QWidget*> finais_;
 };
 
-}  // namespace
-
-Esqueleto criarEsqueleto(QTabWidget* notebook, const Variante& v)
+Esqueleto preencher(QWidget* frame_principal, const Variante& v)
 {
     Esqueleto s;
-    estilo::aplicarFontePadrao();
     s.defaultFont = QApplication::font();
-
-    s.frame_principal = new QWidget(notebook);
-    s.frame_principal->setObjectName(QStringLiteral("frame_principal"));
-    fundo(s.frame_principal, estilo::_bgcolor);
-    notebook->addTab(s.frame_principal, QString());
-    if (v.indice < 0 || v.indice >= notebook->count())
-        std::fprintf(stderr, "criarEsqueleto: o caderno não tem a aba %d\n", v.indice);
-    else
-        notebook->setTabText(v.indice, v.titulo);
+    s.frame_principal = frame_principal;
     QVBoxLayout* pagina = coluna(s.frame_principal);
     pagina->setContentsMargins(3, 3, 3, 3);
 
@@ -185,6 +174,33 @@ Esqueleto criarEsqueleto(QTabWidget* notebook, const Variante& v)
         finais.prepend(s.botao_calcular);
     new FocoAposEntradas(s.frame_principal, finais);
     return s;
+}
+
+}  // namespace
+
+QWidget* criarAba(QTabWidget* notebook, const Variante& v)
+{
+    estilo::aplicarFontePadrao();
+    auto* frame_principal = new QWidget(notebook);
+    frame_principal->setObjectName(QStringLiteral("frame_principal"));
+    fundo(frame_principal, estilo::_bgcolor);
+    notebook->addTab(frame_principal, QString());
+    if (v.indice < 0 || v.indice >= notebook->count())
+        std::fprintf(stderr, "criarEsqueleto: o caderno não tem a aba %d\n", v.indice);
+    else
+        notebook->setTabText(v.indice, v.titulo);
+    return frame_principal;
+}
+
+Esqueleto criarEsqueleto(QWidget* frame_principal, const Variante& v)
+{
+    estilo::aplicarFontePadrao();
+    return preencher(frame_principal, v);
+}
+
+Esqueleto criarEsqueleto(QTabWidget* notebook, const Variante& v)
+{
+    return preencher(criarAba(notebook, v), v);
 }
 
 QLabel* legenda(const QString& texto, QWidget* pai)

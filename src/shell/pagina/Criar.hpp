@@ -70,6 +70,11 @@ struct Esqueleto {
 
 Esqueleto criarEsqueleto(QTabWidget* notebook, const Variante& v);
 
+// The same in two steps, for a page built when its tab is first selected: criarAba adds
+// the tab (frame_principal, titled) at once; criarEsqueleto builds the page in it later.
+QWidget* criarAba(QTabWidget* notebook, const Variante& v);
+Esqueleto criarEsqueleto(QWidget* frame_principal, const Variante& v);
+
 // A grid caption: column 0, background "#d9d9d9", aligned west, 20 x 3 padding.
 QLabel* legenda(const QString& texto, QWidget* pai);
 // Adds caption and widget to row `linha` of the grid with the skeleton's paddings.
