@@ -6,7 +6,11 @@
 #include <QPixmap>
 #include <QStyleOption>
 
+#include <algorithm>
+#include <array>
+#include <cstring>
 #include <memory>
+#include <optional>
 
 namespace widgets {
 
@@ -16,17 +20,37 @@ namespace {
 // store starts again rather than grow with every size and palette a page ever made.
 constexpr qint64 kOrcamentoBytes = 16 << 20;
 
-template <class T>
-void acrescentar(QByteArray& chave, const T& valor)
-{
-    chave.append(reinterpret_cast<const char*>(&valor), sizeof valor);
-}
-
 // What a look draws: a primitive or a control element, whose numbers overlap.
 struct Elemento {
     bool controle;
     int numero;
 };
+
+constexpr int kCores = int(QPalette::NColorGroups) * int(QPalette::NColorRoles);
+using Cores = std::array<QRgb, kCores>;
+
+// Every colour of a palette, or nothing when a brush has a pattern. The last palette's
+// are kept: the widgets painted one after another mostly share one palette, and its
+// cache key changes with any change made to it.
+const std::optional<Cores>& coresDe(const QPalette& paleta)
+{
+    static qint64 ultima = 0;
+    static std::optional<Cores> cores;
+    if (cores && paleta.cacheKey() == ultima)
+        return cores;
+    ultima = paleta.cacheKey();
+    cores.emplace();
+    for (int g = 0; g < QPalette::NColorGroups; ++g)
+        for (int r = 0; r < QPalette::NColorRoles; ++r) {
+            const QBrush& b = paleta.brush(static_cast<QPalette::ColorGroup>(g), static_cast<QPalette::ColorRole>(r));
+            if (b.style() != Qt::SolidPattern && b.style() != Qt::NoBrush) {
+                cores.reset();
+                return cores;
+            }
+            (*cores)[g * QPalette::NColorRoles + r] = b.color().rgba();
+        }
+    return cores;
+}
 
 // The key of a look, or an empty array when it must be drawn directly.
 QByteArray chaveDe(Elemento elemento, const QStyleOption* o, const QPainter* p, QSize tamanho)
@@ -34,32 +58,24 @@ QByteArray chaveDe(Elemento elemento, const QStyleOption* o, const QPainter* p, 
     if (p->transform().type() > QTransform::TxTranslate || p->opacity() != 1.0
         || p->compositionMode() != QPainter::CompositionMode_SourceOver || !p->device())
         return {};
-    QByteArray chave;
-    chave.reserve(64 + int(QPalette::NColorGroups) * int(QPalette::NColorRoles) * sizeof(QRgb));
-    acrescentar(chave, elemento.controle);
-    acrescentar(chave, elemento.numero);
-    acrescentar(chave, static_cast<int>(o->state));
-    acrescentar(chave, static_cast<int>(o->direction));
-    acrescentar(chave, tamanho);
-    acrescentar(chave, p->device()->devicePixelRatio());
-    if (const auto* f = qstyleoption_cast<const QStyleOptionFrame*>(o)) {
-        acrescentar(chave, f->lineWidth);
-        acrescentar(chave, f->midLineWidth);
-        acrescentar(chave, static_cast<int>(f->features));
-        acrescentar(chave, static_cast<int>(f->frameShape));
-    }
-    if (const auto* t = qstyleoption_cast<const QStyleOptionTabWidgetFrame*>(o)) {
-        acrescentar(chave, t->lineWidth);
-        acrescentar(chave, t->midLineWidth);
-        acrescentar(chave, static_cast<int>(t->shape));
-    }
-    for (int g = 0; g < QPalette::NColorGroups; ++g)
-        for (int r = 0; r < QPalette::NColorRoles; ++r) {
-            const QBrush& b = o->palette.brush(static_cast<QPalette::ColorGroup>(g), static_cast<QPalette::ColorRole>(r));
-            if (b.style() != Qt::SolidPattern && b.style() != Qt::NoBrush)
-                return {};
-            acrescentar(chave, b.color().rgba());
-        }
+    const std::optional<Cores>& cores = coresDe(o->palette);
+    if (!cores)
+        return {};
+    std::array<int, 10> campos{elemento.controle,   elemento.numero,     static_cast<int>(o->state),
+                               static_cast<int>(o->direction), tamanho.width(), tamanho.height()};
+    if (const auto* f = qstyleoption_cast<const QStyleOptionFrame*>(o))
+        std::copy_n(std::array<int, 4>{f->lineWidth, f->midLineWidth, static_cast<int>(f->features),
+                                       static_cast<int>(f->frameShape)}.begin(), 4, campos.begin() + 6);
+    else if (const auto* t = qstyleoption_cast<const QStyleOptionTabWidgetFrame*>(o))
+        std::copy_n(std::array<int, 3>{t->lineWidth, t->midLineWidth, static_cast<int>(t->shape)}.begin(), 3,
+                    campos.begin() + 6);
+    const double dpr = p->device()->devicePixelRatio();
+    // Laid out in one array, written once: the key is made at every paint of a look.
+    QByteArray chave(sizeof campos + sizeof dpr + sizeof(Cores), Qt::Uninitialized);
+    char* d = chave.data();
+    std::memcpy(d, campos.data(), sizeof campos);
+    std::memcpy(d + sizeof campos, &dpr, sizeof dpr);
+    std::memcpy(d + sizeof campos + sizeof dpr, cores->data(), sizeof(Cores));
     return chave;
 }
 
@@ -122,7 +138,7 @@ void desenharGuardado(QStyle::PrimitiveElement elemento, const QStyleOption* opc
                       const std::function<void(const QStyleOption*, QPainter*)>& desenhar)
 {
     const QSize tamanho = opcao->rect.size();
-    const QByteArray chave = tamanho.isEmpty() ? QByteArray() : chaveDe({false, elemento}, opcao, p, tamanho);
+    const QByteArray chave = tamanho.isEmpty() ? QByteArray() : chaveDe({false, static_cast<int>(elemento)}, opcao, p, tamanho);
     if (chave.isEmpty()) {
         desenhar(opcao, p);
         return;
@@ -175,13 +191,13 @@ void esticado(Elemento elemento, const QStyleOption* opcao, QPainter* p,
 void desenharEsticado(QStyle::PrimitiveElement elemento, const QStyleOption* opcao, QPainter* p,
                       const std::function<void(const QStyleOption*, QPainter*)>& desenhar)
 {
-    esticado({false, elemento}, opcao, p, desenhar);
+    esticado({false, static_cast<int>(elemento)}, opcao, p, desenhar);
 }
 
 void desenharEsticado(QStyle::ControlElement elemento, const QStyleOption* opcao, QPainter* p,
                       const std::function<void(const QStyleOption*, QPainter*)>& desenhar)
 {
-    esticado({true, elemento}, opcao, p, desenhar);
+    esticado({true, static_cast<int>(elemento)}, opcao, p, desenhar);
 }
 
 }  // namespace widgets

@@ -128,6 +128,20 @@ private slots:
         QVERIFY(maiorDiferenca(guardado, direto) <= 1);
     }
 
+    // A palette changed in place between two paints gives the changed look, not the
+    // look stored for its former colours.
+    void paletaMudadaEntrePinturas()
+    {
+        const auto o = quadro(QStyle::State_Enabled | QStyle::State_Active, QRect(3, 4, 50, 25), Qt::white);
+        const Caso c{QStyle::PE_PanelLineEdit, o};
+        const Preparo nada = [](QPainter&) {};
+        QCOMPARE(maiorDiferenca(pintar(c, nada, true), pintar(c, nada, false)), 0);
+        for (const QColor& cor : {QColor(0xff, 0xd7, 0x00), QColor(0x20, 0x40, 0xf0)}) {
+            o->palette.setColor(QPalette::Base, cor);
+            QCOMPARE(maiorDiferenca(pintar(c, nada, true), pintar(c, nada, false)), 0);
+        }
+    }
+
     // A notebook's pane, drawn full size from its small drawing, at sizes around and
     // far past the small one, whole and under a clip with the page cut out of it.
     void painelComoFusion_data()
