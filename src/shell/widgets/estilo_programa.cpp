@@ -105,6 +105,7 @@ void EstiloPrograma::drawPrimitive(PrimitiveElement elemento, const QStyleOption
         break;
     case PE_IndicatorRadioButton:
     case PE_IndicatorCheckBox:
+    case PE_PanelButtonCommand:
         guardado(opcao);
         return;
     case PE_FrameTabWidget:

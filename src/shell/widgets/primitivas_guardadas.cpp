@@ -69,6 +69,8 @@ QByteArray chaveDe(Elemento elemento, const QStyleOption* o, const QPainter* p, 
     else if (const auto* t = qstyleoption_cast<const QStyleOptionTabWidgetFrame*>(o))
         std::copy_n(std::array<int, 3>{t->lineWidth, t->midLineWidth, static_cast<int>(t->shape)}.begin(), 3,
                     campos.begin() + 6);
+    else if (const auto* b = qstyleoption_cast<const QStyleOptionButton*>(o))
+        campos[6] = static_cast<int>(b->features);  // flat, default
     const double dpr = p->device()->devicePixelRatio();
     // Laid out in one array, written once: the key is made at every paint of a look.
     QByteArray chave(sizeof campos + sizeof dpr + sizeof(Cores), Qt::Uninitialized);

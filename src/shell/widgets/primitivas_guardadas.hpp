@@ -1,8 +1,10 @@
 #pragma once
-// Fusion draws each radio indicator, check box and entry frame with antialiased paths
-// and gradients, several microseconds apiece, and a window shows hundreds of identical
-// ones (a CG&MI row alone has fourteen radios and five entries). Each distinct look is
-// drawn once into a pixmap for the process and copied from then on.
+// Fusion draws each radio indicator, check box, entry frame and button with antialiased
+// paths and gradients, several microseconds apiece, and a window shows hundreds of
+// identical ones (a CG&MI row alone has fourteen radios and five entries). Each distinct
+// look is drawn once into a pixmap for the process and copied from then on. (Fusion's
+// own store of buttons tells palettes apart by identity, and every coloured button has
+// a palette of its own.)
 //
 // A look is told apart by everything the drawing can read: the element, the option's
 // state, direction, size and frame fields, every colour of its palette, and the

@@ -21,6 +21,7 @@ using Preparo = std::function<void(QPainter&)>;
 struct Caso {
     QStyle::PrimitiveElement elemento;
     std::shared_ptr<QStyleOption> opcao;
+    bool vazio = false;  // Fusion draws nothing for it
 };
 
 std::shared_ptr<QStyleOption> botao(QStyle::State estado, const QRect& r)
@@ -28,6 +29,16 @@ std::shared_ptr<QStyleOption> botao(QStyle::State estado, const QRect& r)
     auto o = std::make_shared<QStyleOptionButton>();
     o->state = estado;
     o->rect = r;
+    return o;
+}
+
+std::shared_ptr<QStyleOption> comando(QStyle::State estado, QStyleOptionButton::ButtonFeatures f, const QColor& fundo)
+{
+    auto o = std::make_shared<QStyleOptionButton>();
+    o->state = estado;
+    o->rect = QRect(4, 3, 48, 26);
+    o->features = f;
+    o->palette.setColor(QPalette::Button, fundo);
     return o;
 }
 
@@ -105,6 +116,13 @@ private slots:
             {"entrada cinza", {S::PE_PanelLineEdit, quadro(ativo, e, QColor(0xf0, 0xf0, 0xf0))}},
             {"entrada colorida", {S::PE_PanelLineEdit, quadro(ativo, e, QColor(0xff, 0xd7, 0x00))}},
             {"entrada desabilitada", {S::PE_PanelLineEdit, quadro(S::State_None, e, Qt::white)}},
+            {"botão", {S::PE_PanelButtonCommand, comando(ativo | S::State_Raised, {}, QColor(0xd9, 0xd9, 0xd9))}},
+            {"botão verde", {S::PE_PanelButtonCommand, comando(ativo | S::State_Raised, {}, QColor(0xa0, 0xe8, 0xaa))}},
+            {"botão pressionado", {S::PE_PanelButtonCommand, comando(ativo | S::State_Sunken, {}, QColor(0xa0, 0xe8, 0xaa))}},
+            {"botão padrão", {S::PE_PanelButtonCommand, comando(ativo | S::State_Raised, QStyleOptionButton::DefaultButton, QColor(0xa0, 0xe8, 0xaa))}},
+            // Drawn only when pressed: after the raised green button it must not be taken for it.
+            {"botão plano", {S::PE_PanelButtonCommand, comando(ativo | S::State_Raised, QStyleOptionButton::Flat, QColor(0xa0, 0xe8, 0xaa)), true}},
+            {"botão desabilitado", {S::PE_PanelButtonCommand, comando(S::State_Raised, {}, QColor(0xa0, 0xe8, 0xaa))}},
         };
         // Twice each: the first drawing fills the store, the second copies from it; a
         // look taken for another's would show in the pixels.
@@ -122,7 +140,9 @@ private slots:
         QFETCH(Preparo, preparo);
         const QImage direto = pintar(caso, preparo, false);
         const QImage guardado = pintar(caso, preparo, true);
-        QVERIFY(direto != QImage(60, 40, QImage::Format_ARGB32_Premultiplied));
+        QImage fundo(direto.size(), direto.format());
+        fundo.fill(QColor(0xd9, 0xd9, 0xd9));
+        QCOMPARE(direto == fundo, caso.vazio);
         // A radio's antialiased rim is rounded once more when composed through the
         // pixmap: one level in 255 at most, where another look would differ by dozens.
         QVERIFY(maiorDiferenca(guardado, direto) <= 1);
