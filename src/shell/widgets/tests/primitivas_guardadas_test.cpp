@@ -76,6 +76,19 @@ class PrimitivasGuardadasTest : public QObject {
         return img;
     }
 
+    // `desenho` on a grey image with a margin around `o`'s rectangle, under a clip with
+    // `buraco` cut out of it when one is given.
+    static QImage pintarEm(const QStyleOption& o, const QRect& buraco, const std::function<void(QPainter*)>& desenho)
+    {
+        QImage img(o.rect.size() + QSize(6, 6), QImage::Format_ARGB32_Premultiplied);
+        img.fill(QColor(0xd9, 0xd9, 0xd9));
+        QPainter p(&img);
+        if (!buraco.isNull())
+            p.setClipRegion(QRegion(img.rect()) - QRegion(buraco));
+        desenho(&p);
+        return img;
+    }
+
     static int maiorDiferenca(const QImage& a, const QImage& b)
     {
         int d = 0;
@@ -184,20 +197,11 @@ private slots:
         o.lineWidth = fusion->pixelMetric(QStyle::PM_DefaultFrameWidth);
         o.tabBarSize = QSize(120, 24);
         o.selectedTabRect = QRect(2, 0, 60, 24);
-        auto pintarPainel = [&](bool esticado) {
-            QImage img(tamanho + QSize(6, 6), QImage::Format_ARGB32_Premultiplied);
-            img.fill(QColor(0xd9, 0xd9, 0xd9));
-            QPainter p(&img);
-            if (recortado)
-                p.setClipRegion(QRegion(img.rect()) - QRegion(o.rect.adjusted(5, 5, -5, -5)));
-            auto direto = [&](const QStyleOption* oo, QPainter* pp) { fusion->drawPrimitive(QStyle::PE_FrameTabWidget, oo, pp); };
-            if (esticado)
-                widgets::desenharEsticado(QStyle::PE_FrameTabWidget, &o, &p, direto);
-            else
-                direto(&o, &p);
-            return img;
-        };
-        QCOMPARE(maiorDiferenca(pintarPainel(true), pintarPainel(false)), 0);
+        const QRect buraco = recortado ? o.rect.adjusted(5, 5, -5, -5) : QRect();
+        auto direto = [&](const QStyleOption* oo, QPainter* p) { fusion->drawPrimitive(QStyle::PE_FrameTabWidget, oo, p); };
+        const QImage esticado =
+            pintarEm(o, buraco, [&](QPainter* p) { widgets::desenharEsticado(QStyle::PE_FrameTabWidget, &o, p, direto); });
+        QCOMPARE(maiorDiferenca(esticado, pintarEm(o, buraco, [&](QPainter* p) { direto(&o, p); })), 0);
     }
 
     // Shaded boxes and panels, drawn full size from their small drawing: every depth of
@@ -243,24 +247,15 @@ private slots:
         o.palette.setColor(QPalette::Light, QColor(0xff, 0xff, 0xff));
         o.palette.setColor(QPalette::Dark, QColor(0x80, 0x80, 0x80));
         o.palette.setColor(QPalette::Mid, QColor(0xa0, 0x50, 0x50));
-        auto pintarMoldura = [&](bool esticada) {
-            QImage img(tamanho + QSize(6, 6), QImage::Format_ARGB32_Premultiplied);
-            img.fill(QColor(0xd9, 0xd9, 0xd9));
-            QPainter p(&img);
-            if (recortado)
-                p.setClipRegion(QRegion(img.rect()) - QRegion(o.rect.adjusted(1, 1, -3, -1)));
-            auto direto = [&](const QStyleOption* oo, QPainter* pp) { fusion->drawControl(QStyle::CE_ShapedFrame, oo, pp); };
-            if (esticada)
-                widgets::desenharEsticado(QStyle::CE_ShapedFrame, &o, &p, direto);
-            else
-                direto(&o, &p);
-            return img;
-        };
-        const QImage direta = pintarMoldura(false);
+        const QRect buraco = recortado ? o.rect.adjusted(1, 1, -3, -1) : QRect();
+        auto direto = [&](const QStyleOption* oo, QPainter* p) { fusion->drawControl(QStyle::CE_ShapedFrame, oo, p); };
+        const QImage direta = pintarEm(o, buraco, [&](QPainter* p) { direto(&o, p); });
         QImage fundo(direta.size(), direta.format());
         fundo.fill(QColor(0xd9, 0xd9, 0xd9));
         QVERIFY(direta != fundo);
-        QCOMPARE(maiorDiferenca(pintarMoldura(true), direta), 0);
+        const QImage esticada =
+            pintarEm(o, buraco, [&](QPainter* p) { widgets::desenharEsticado(QStyle::CE_ShapedFrame, &o, p, direto); });
+        QCOMPARE(maiorDiferenca(esticada, direta), 0);
     }
 };
 
