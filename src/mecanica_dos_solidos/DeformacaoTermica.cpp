@@ -49,7 +49,6 @@ void entradaCurta(QGridLayout* g, int linha, QLabel* legenda, widgets::Entrada* 
 
 QString texto(const std::string& s) { return QString::fromStdString(s); }
 
-
 const pagina::Variante& variante()
 {
     static const pagina::Variante v{
