@@ -9,7 +9,6 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
-#include <memory>
 #include <optional>
 
 namespace widgets {
@@ -86,6 +85,31 @@ struct Guardados {
     qint64 bytes = 0;
 };
 
+// Draws a copy of the option, moved to the pixmap's origin. The copy keeps the option's
+// dynamic type, whose fields the drawing reads, and is destroyed as that type:
+// QStyleOption has no virtual destructor.
+template <class Opcao>
+void desenharCopia(const Opcao& opcao, QSize tamanho, QPainter* q,
+                   const std::function<void(const QStyleOption*, QPainter*)>& desenhar)
+{
+    Opcao naOrigem(opcao);
+    naOrigem.rect = QRect(QPoint(0, 0), tamanho);
+    desenhar(&naOrigem, q);
+}
+
+void desenharNaOrigem(const QStyleOption* opcao, QSize tamanho, QPainter* q,
+                      const std::function<void(const QStyleOption*, QPainter*)>& desenhar)
+{
+    if (const auto* f = qstyleoption_cast<const QStyleOptionFrame*>(opcao))
+        desenharCopia(*f, tamanho, q, desenhar);
+    else if (const auto* t = qstyleoption_cast<const QStyleOptionTabWidgetFrame*>(opcao))
+        desenharCopia(*t, tamanho, q, desenhar);
+    else if (const auto* b = qstyleoption_cast<const QStyleOptionButton*>(opcao))
+        desenharCopia(*b, tamanho, q, desenhar);
+    else
+        desenharCopia(*opcao, tamanho, q, desenhar);
+}
+
 Guardados& guardados()
 {
     static auto* const g = new Guardados;  // lives as long as the process
@@ -110,18 +134,6 @@ const QPixmap& guardado(const QByteArray& chave, const QStyleOption* opcao, QSiz
     g.bytes += bytes;
     imagem.setDevicePixelRatio(dpr);
     imagem.fill(Qt::transparent);
-    // The style option is copied whole (its dynamic type included) and moved to the
-    // pixmap's origin.
-    std::unique_ptr<QStyleOption> naOrigem;
-    if (const auto* f = qstyleoption_cast<const QStyleOptionFrame*>(opcao))
-        naOrigem = std::make_unique<QStyleOptionFrame>(*f);
-    else if (const auto* t = qstyleoption_cast<const QStyleOptionTabWidgetFrame*>(opcao))
-        naOrigem = std::make_unique<QStyleOptionTabWidgetFrame>(*t);
-    else if (const auto* b = qstyleoption_cast<const QStyleOptionButton*>(opcao))
-        naOrigem = std::make_unique<QStyleOptionButton>(*b);
-    else
-        naOrigem = std::make_unique<QStyleOption>(*opcao);
-    naOrigem->rect = QRect(QPoint(0, 0), tamanho);
     {
         QPainter q(&imagem);
         q.setRenderHints(p->renderHints());
@@ -129,7 +141,7 @@ const QPixmap& guardado(const QByteArray& chave, const QStyleOption* opcao, QSiz
         q.setPen(p->pen());
         q.setBrush(p->brush());
         q.setBackground(p->background());
-        desenhar(naOrigem.get(), &q);
+        desenharNaOrigem(opcao, tamanho, &q, desenhar);
     }
     return *g.imagens.insert(chave, imagem);
 }
