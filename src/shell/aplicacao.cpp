@@ -21,18 +21,9 @@ void prepararAplicacao()
 
 std::unique_ptr<QApplication> criarAplicacao(int& argc, char** argv)
 {
-    // Qt's GLib loop wakes itself with a system call for every posted event, and every
-    // widget built or shown posts one: about 900 for a mechanics window. Qt's own loop
-    // folds those wake-ups into one. The program runs no GLib sources of its own. The
-    // setting is read once, here, and not left to the programs this one may start.
-    const bool tinha = qEnvironmentVariableIsSet("QT_NO_GLIB");
-    const QByteArray antes = qgetenv("QT_NO_GLIB");
-    qputenv("QT_NO_GLIB", "1");
+    // On the event loop Qt chooses for the platform: the desktop's own file chooser
+    // (GTK's, on GNOME, Xfce, Cinnamon and MATE) runs only on GLib's loop.
     auto app = std::make_unique<QApplication>(argc, argv);
-    if (tinha)
-        qputenv("QT_NO_GLIB", antes);
-    else
-        qunsetenv("QT_NO_GLIB");
     prepararAplicacao();
     return app;
 }

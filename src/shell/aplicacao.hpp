@@ -10,8 +10,7 @@ namespace shell {
 // desktop entry's name and the window icon.
 void prepararAplicacao();
 
-// The program's QApplication, on Qt's own event loop, already prepared. `argc` must
-// outlive it.
+// The program's QApplication, already prepared. `argc` must outlive it.
 std::unique_ptr<QApplication> criarAplicacao(int& argc, char** argv);
 
 }  // namespace shell

@@ -1,5 +1,6 @@
-// The program's application object: on Qt's own event loop, and with the environment
-// left as it was for the programs this one may start.
+// The program's application object runs on the event loop Qt chooses for the platform:
+// GLib's, the only one on which the GTK file chooser of the figures' Save tool paints
+// and takes keys.
 #include "shell/aplicacao.hpp"
 
 #include <QAbstractEventDispatcher>
@@ -10,15 +11,11 @@ class AplicacaoTest : public QObject {
     Q_OBJECT
 
 private slots:
-    // The GLib loop wakes itself with a system call for every posted event.
-    void lacoDoProprioQt() { QVERIFY(!QAbstractEventDispatcher::instance()->inherits("QEventDispatcherGlib")); }
-
-    void ambienteComoEstava() { QVERIFY(!qEnvironmentVariableIsSet("QT_NO_GLIB")); }
+    void lacoDaPlataforma() { QVERIFY(QAbstractEventDispatcher::instance()->inherits("QEventDispatcherGlib")); }
 };
 
 int main(int argc, char** argv)
 {
-    qunsetenv("QT_NO_GLIB");
     const auto app = shell::criarAplicacao(argc, argv);
     AplicacaoTest teste;
     return QTest::qExec(&teste, argc, argv);
