@@ -27,8 +27,3 @@ set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-liberation, fonts-dseg, fonts-dejavu-core, xdg-utils")
 include(CPack)
-
-if(BUILD_TESTING)
-  add_test(NAME instalacao COMMAND ${PROJECT_SOURCE_DIR}/tools/testar_instalacao.sh ${CMAKE_BINARY_DIR})
-  set_tests_properties(instalacao PROPERTIES TIMEOUT 300)
-endif()

@@ -14,11 +14,13 @@ PACOTES_RUN=(
   xdg-utils
 )
 # What the tests add: the fuzzing compiler, the test libraries, the comma-decimal locale,
-# a display to click on, and the tools that check the installation and build the .deb.
+# a display to click on, the GTK desktops' look and file chooser (what Qt takes on
+# GNOME, Xfce, Cinnamon and MATE), and the tools that check the installation and build
+# the .deb.
 PACOTES_TEST=(
   clang libclang-rt-14-dev llvm
   libgtest-dev libgmock-dev libbenchmark-dev qt6-pdf-dev
-  locales xvfb xauth imagemagick x11-apps xdotool
+  locales xvfb xauth imagemagick x11-apps xdotool qt6-gtk-platformtheme
   desktop-file-utils dpkg-dev file
 )
 
@@ -43,9 +45,11 @@ gerar_locale() {
   fi
 }
 
-construir() {  # ON|OFF: with the tests or without
-  cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING="$1" >/dev/null
-  cmake --build build --parallel "$(nproc)"
+construir() {  # FOLDER [CMAKE_OPTION ...]
+  local pasta=$1
+  shift
+  cmake -S . -B "$pasta" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
+  cmake --build "$pasta" --parallel "$(nproc)"
 }
 
 # Every test run also fuzzes the expression reader a little (a bounded number of inputs,
@@ -77,16 +81,21 @@ fuzzar() {
 case "${1:-}" in
   run)
     instalar "${PACOTES_RUN[@]}"
-    construir OFF
+    construir build -DBUILD_TESTING=OFF
     exec ./build/bin/quarvel
     ;;
   test)
     instalar "${PACOTES_RUN[@]}" "${PACOTES_TEST[@]}"
     gerar_locale
-    construir ON
+    # The program as users run it, in build/: the desktop tests install and drive it.
+    construir build -DBUILD_TESTING=OFF
+    # The tests, in build-san/, with the address (leaks included) and undefined-behaviour
+    # sanitizers: the first report ends the test program, and the test fails.
+    construir build-san -DBUILD_TESTING=ON -DQUARVEL_SANITIZE=ON -DQUARVEL_PROGRAMA="$PWD/build"
     fuzzar
     # ctest's own summary closes the output.
-    ctest --test-dir build --output-on-failure --parallel "$(nproc)" --timeout 600
+    ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+      ctest --test-dir build-san --output-on-failure --parallel "$(nproc)" --timeout 600
     ;;
   *)
     echo "usage: $0 run|test" >&2
