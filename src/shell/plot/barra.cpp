@@ -5,17 +5,20 @@
 #include "shell/plot/salvamento.hpp"
 
 #include <QAction>
-#include <cstdio>
 #include <QDialog>
-#include <QDialogButtonBox>
 #include <QDoubleSpinBox>
 #include <QFileDialog>
 #include <QFormLayout>
+#include <QHBoxLayout>
 #include <QHash>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QResizeEvent>
 #include <qcustomplot.h>
+
+#include <array>
+#include <cstdio>
 
 namespace plot {
 
@@ -266,40 +269,81 @@ QWidget* BarraNavegacao::configurarSubplots()
     d->setWindowTitle(QStringLiteral("Subplot configuration tool"));
     d->setObjectName(QStringLiteral("configurar_subplots"));
     auto* form = new QFormLayout(d);
-    const Margens inicial = figura_->margens();
     struct Campo {
         const char* nome;
         double Margens::*membro;
     };
-    const Campo campos[] = {{"top", &Margens::top},       {"bottom", &Margens::bottom}, {"left", &Margens::left},
-                            {"right", &Margens::right},   {"hspace", &Margens::hspace}, {"wspace", &Margens::wspace}};
-    QPointer<Figura> fig = figura_;
-    std::vector<QDoubleSpinBox*> caixas;
-    for (const Campo& c : campos) {
-        auto* caixa = new QDoubleSpinBox(d);
-        caixa->setObjectName(QLatin1String(c.nome));
+    static constexpr Campo campos[] = {{"top", &Margens::top},     {"bottom", &Margens::bottom},
+                                       {"left", &Margens::left},   {"right", &Margens::right},
+                                       {"hspace", &Margens::hspace}, {"wspace", &Margens::wspace}};
+    std::array<QDoubleSpinBox*, std::size(campos)> caixas{};
+    for (size_t i = 0; i < caixas.size(); ++i) {
+        auto* caixa = caixas[i] = new QDoubleSpinBox(d);
+        caixa->setObjectName(QLatin1String(campos[i].nome));
         caixa->setLocale(QLocale::c());
         caixa->setDecimals(3);
         caixa->setSingleStep(0.01);
-        caixa->setRange(0.0, 1.0);
-        caixa->setValue(inicial.*(c.membro));
-        const auto membro = c.membro;
-        connect(caixa, &QDoubleSpinBox::valueChanged, d, [fig, membro](double v) {
+        // A typed value counts on Enter or on leaving the field, not at every key.
+        caixa->setKeyboardTracking(false);
+        form->addRow(QLatin1String(campos[i].nome), caixa);
+    }
+    // Bottom stays below top and left left of right.
+    auto limitar = [caixas] {
+        for (auto [menor, maior] : {std::pair{1, 0}, std::pair{2, 3}}) {
+            caixas[maior]->setMinimum(caixas[menor]->value() + 0.001);
+            caixas[menor]->setMaximum(caixas[maior]->value() - 0.001);
+        }
+    };
+    auto mostrar = [caixas, limitar](const Margens& m) {
+        for (size_t i = 0; i < caixas.size(); ++i) {
+            const QSignalBlocker calada(caixas[i]);
+            caixas[i]->setRange(0.0, 1.0);
+            caixas[i]->setValue(m.*(campos[i].membro));
+        }
+        limitar();
+    };
+    // What the figure shows now, its margins grown to fit its labels included: a change
+    // then moves only what was changed.
+    const Margens inicial = figura_->margens();
+    mostrar(inicial);
+    QPointer<Figura> fig = figura_;
+    for (size_t i = 0; i < caixas.size(); ++i)
+        connect(caixas[i], &QDoubleSpinBox::valueChanged, d, [fig, limitar, membro = campos[i].membro](double v) {
             if (!fig)
                 return;
             Margens m = fig->margens();
             m.*membro = v;
             fig->setMargens(m);
+            limitar();
         });
-        form->addRow(QLatin1String(c.nome), caixa);
-        caixas.push_back(caixa);
-    }
-    auto* reset = new QPushButton(QStringLiteral("Reset"), d);
-    connect(reset, &QPushButton::clicked, d, [caixas, inicial, campos] {
-        for (size_t i = 0; i < caixas.size(); ++i)
-            caixas[i]->setValue(inicial.*(campos[i].membro));
+
+    auto* botoes = new QHBoxLayout;
+    auto botao = [d, botoes](const char* texto) {
+        auto* b = new QPushButton(QLatin1String(texto), d);
+        // Enter belongs to the field being typed in: no button is pressed by it.
+        b->setAutoDefault(false);
+        botoes->addWidget(b);
+        return b;
+    };
+    connect(botao("Tight layout"), &QPushButton::clicked, d, [fig, mostrar] {
+        if (!fig)
+            return;
+        fig->layoutJusto();
+        mostrar(fig->margens());
     });
-    form->addRow(reset);
+    connect(botao("Reset"), &QPushButton::clicked, d, [fig, inicial, mostrar] {
+        if (!fig)
+            return;
+        fig->setMargens(inicial);
+        mostrar(inicial);
+    });
+    connect(botao("Close"), &QPushButton::clicked, d, &QDialog::close);
+    form->addRow(botoes);
+    // The window manager's title bar shows the whole title beside its icon and buttons.
+    QFont negrito = d->font();
+    negrito.setBold(true);
+    const QFontMetrics fm(negrito);
+    d->setMinimumWidth(fm.horizontalAdvance(d->windowTitle()) + 6 * fm.height());
     d->show();
     return d;
 }
@@ -315,12 +359,19 @@ void BarraNavegacao::salvar()
     d->setNameFilters(filtros);
     d->selectFile(QStringLiteral("Figure_1.png"));
     QPointer<Figura> fig = figura_;
-    connect(d, &QFileDialog::fileSelected, this, [fig, d](const QString& arquivo) {
+    connect(d, &QFileDialog::fileSelected, this, [this, fig, d](const QString& arquivo) {
         if (!fig)
             return;
         const QString caminho = caminhoComFormato(arquivo, d->selectedNameFilter());
-        if (!fig->salvar(caminho))
-            std::fprintf(stderr, "plot: não foi possível salvar %s\n", caminho.toLocal8Bit().constData());
+        QString motivo;
+        if (fig->salvar(caminho, &motivo))
+            return;
+        std::fprintf(stderr, "plot: não foi possível salvar %s\n", caminho.toLocal8Bit().constData());
+        // Started from the menu, the program has no terminal to read.
+        auto* erro = new QMessageBox(QMessageBox::Critical, QStringLiteral("Error saving file"),
+                                     QStringLiteral("%1: '%2'").arg(motivo, caminho), QMessageBox::Ok, this);
+        erro->setAttribute(Qt::WA_DeleteOnClose);
+        erro->open();
     });
     d->open();
 }

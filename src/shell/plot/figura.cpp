@@ -1,6 +1,7 @@
 #include "shell/plot/figura.hpp"
 
 #include "shell/plot/desenho.hpp"
+#include "shell/plot/estilos.hpp"
 #include "shell/plot/marcas.hpp"
 #include "shell/plot/salvamento.hpp"
 
@@ -11,6 +12,18 @@
 #include <cmath>
 
 namespace plot {
+
+namespace {
+
+// The outer margins that labels reaching `n` past the edges of a panel at `a` need,
+// the panel lying inside the area `fora` with margins `m`.
+QMarginsF necessarias(const QMarginsF& n, const QRect& a, const QRect& fora, const QMargins& m)
+{
+    return {n.left() - (a.left() - fora.left() - m.left()), n.top() - (a.top() - fora.top() - m.top()),
+            n.right() - (fora.right() - a.right() - m.right()), n.bottom() - (fora.bottom() - a.bottom() - m.bottom())};
+}
+
+}  // namespace
 
 Figura::Figura(double larguraPolegadas, double alturaPolegadas, double dpi, QWidget* pai)
     : QWidget(pai),
@@ -124,21 +137,36 @@ void Figura::setMargens(const Margens& m)
     desenhar();
 }
 
+Margens Figura::margens() const
+{
+    if (margensFixas_)
+        return margens_;
+    Margens m = alargadas_;
+    m.wspace = margens_.wspace;
+    m.hspace = margens_.hspace;
+    return m;
+}
+
+QMargins Figura::emPixels(QSize s) const
+{
+    const double W = s.width(), H = s.height();
+    return QMargins(static_cast<int>(std::lround(margens_.left * W)),
+                    static_cast<int>(std::lround((1 - margens_.top) * H)),
+                    static_cast<int>(std::lround((1 - margens_.right) * W)),
+                    static_cast<int>(std::lround(margens_.bottom * H)));
+}
+
 void Figura::organizar()
 {
     QSize s = plot_->viewport().size();
     if (s.isEmpty())
         s = pedido_;
-    const double W = s.width(), H = s.height();
     QCPLayoutGrid* g = plot_->plotLayout();
-    const int esq = static_cast<int>(std::lround(margens_.left * W));
-    const int dir = static_cast<int>(std::lround((1 - margens_.right) * W));
-    const int topo = static_cast<int>(std::lround((1 - margens_.top) * H));
-    const int baixo = static_cast<int>(std::lround(margens_.bottom * H));
-    g->setMargins(QMargins(esq, topo, dir, baixo));
+    const QMargins m = emPixels(s);
+    g->setMargins(m);
     g->setAutoMargins(QCP::msNone);
     const int n = colunas_;
-    const double interno = W - esq - dir;
+    const double interno = s.width() - m.left() - m.right();
     const double sep = n > 1 ? margens_.wspace * interno / (n + margens_.wspace * (n - 1)) : 0;
     g->setColumnSpacing(static_cast<int>(std::lround(sep)));
     if (g->columnCount() == n) {
@@ -147,6 +175,27 @@ void Figura::organizar()
             fatores << std::max(1e-6, c < static_cast<int>(razoes_.size()) ? razoes_[c] : 1.0);
         g->setColumnStretchFactors(fatores);
     }
+}
+
+QMarginsF Figura::alcance(const Eixos& painel) const
+{
+    QCPAxisRect* r = painel.retanguloEixos();
+    const QRect a = r->rect();
+    QMarginsF n(espacoNecessario(r->axis(QCPAxis::atLeft)), espacoNecessario(r->axis(QCPAxis::atTop)),
+                espacoNecessario(r->axis(QCPAxis::atRight)), espacoNecessario(r->axis(QCPAxis::atBottom)));
+    for (QCPAbstractItem* i : plot_->findChildren<QCPAbstractItem*>())
+        if (i->property("tituloDe").value<void*>() == r)
+            if (auto* t = static_cast<QCPItemText*>(i); t->visible() && !t->text().isEmpty())
+                n.setTop(std::max(n.top(), a.top() - t->topLeft->pixelPosition().y()));
+    // Tick labels at the ends of an axis stand out past the panel's corners.
+    for (auto tipo : {QCPAxis::atLeft, QCPAxis::atRight, QCPAxis::atBottom, QCPAxis::atTop})
+        for (const QRectF& q : retangulosDosRotulos(r->axis(tipo))) {
+            n.setLeft(std::max(n.left(), a.left() - q.left()));
+            n.setRight(std::max(n.right(), q.right() - a.right()));
+            n.setTop(std::max(n.top(), a.top() - q.top()));
+            n.setBottom(std::max(n.bottom(), q.bottom() - a.bottom()));
+        }
+    return n;
 }
 
 bool Figura::alargarMargens()
@@ -171,38 +220,60 @@ bool Figura::alargarMargens()
     for (const auto& p : paineis_) {
         if (!p)
             continue;
-        QCPAxisRect* r = p->retanguloEixos();
-        const QRect a = r->rect();
-        // What each side of the panel needs, counted from the panel's edge.
-        const double precisaEsq = espacoNecessario(r->axis(QCPAxis::atLeft));
-        const double precisaDir = espacoNecessario(r->axis(QCPAxis::atRight));
-        const double precisaBaixo = espacoNecessario(r->axis(QCPAxis::atBottom));
-        double precisaTopo = espacoNecessario(r->axis(QCPAxis::atTop));
-        for (QCPAbstractItem* i : plot_->findChildren<QCPAbstractItem*>())
-            if (i->property("tituloDe").value<void*>() == r)
-                if (auto* t = static_cast<QCPItemText*>(i); t->visible() && !t->text().isEmpty())
-                    precisaTopo = std::max(precisaTopo, a.top() - t->topLeft->pixelPosition().y());
-        // Tick labels at the ends of an axis stand out past the panel's corners.
-        double alemEsq = 0, alemDir = 0, alemTopo = 0, alemBaixo = 0;
-        for (auto tipo : {QCPAxis::atLeft, QCPAxis::atRight, QCPAxis::atBottom, QCPAxis::atTop})
-            for (const QRectF& q : retangulosDosRotulos(r->axis(tipo))) {
-                alemEsq = std::max(alemEsq, a.left() - q.left());
-                alemDir = std::max(alemDir, q.right() - a.right());
-                alemTopo = std::max(alemTopo, a.top() - q.top());
-                alemBaixo = std::max(alemBaixo, q.bottom() - a.bottom());
-            }
-        const double naEsq = std::max(precisaEsq, alemEsq) - (a.left() - fora.left() - m.left());
-        const double naDir = std::max(precisaDir, alemDir) - (fora.right() - a.right() - m.right());
-        const double noTopo = std::max(precisaTopo, alemTopo) - (a.top() - fora.top() - m.top());
-        const double emBaixo = std::max(precisaBaixo, alemBaixo) - (fora.bottom() - a.bottom() - m.bottom());
-        mudou |= crescer(esq, naEsq + folga);
-        mudou |= crescer(dir, naDir + folga);
-        mudou |= crescer(topo, noTopo + folga);
-        mudou |= crescer(baixo, emBaixo + folga);
+        const QMarginsF n = necessarias(alcance(*p), p->retanguloEixos()->rect(), fora, m);
+        mudou |= crescer(esq, n.left() + folga);
+        mudou |= crescer(dir, n.right() + folga);
+        mudou |= crescer(topo, n.top() + folga);
+        mudou |= crescer(baixo, n.bottom() + folga);
     }
     if (mudou)
         g->setMargins(QMargins(esq, topo, dir, baixo));
+    // As fractions for margens(): a side that did not grow keeps its exact value.
+    alargadas_ = margens_;
+    const QMargins base = emPixels(fora.size());
+    const double W = std::max(1, fora.width()), H = std::max(1, fora.height());
+    if (esq > base.left())
+        alargadas_.left = esq / W;
+    if (dir > base.right())
+        alargadas_.right = 1 - dir / W;
+    if (topo > base.top())
+        alargadas_.top = 1 - topo / H;
+    if (baixo > base.bottom())
+        alargadas_.bottom = baixo / H;
     return mudou;
+}
+
+void Figura::layoutJusto()
+{
+    const QRect fora = plot_->viewport();
+    const QMargins m = plot_->plotLayout()->margins();
+    const double folga = px(1.08 * tamanhoFonte(QStringLiteral("medium")));
+    // The room each outer side needs, and the widest gap two neighbouring columns need.
+    QMarginsF precisa;
+    double vao = 0;
+    std::vector<QMarginsF> alcances(paineis_.size());
+    for (size_t c = 0; c < paineis_.size(); ++c) {
+        if (!paineis_[c])
+            continue;
+        alcances[c] = alcance(*paineis_[c]);
+        const QMarginsF n = necessarias(alcances[c], paineis_[c]->retanguloEixos()->rect(), fora, m);
+        precisa = QMarginsF(std::max(precisa.left(), n.left()), std::max(precisa.top(), n.top()),
+                            std::max(precisa.right(), n.right()), std::max(precisa.bottom(), n.bottom()));
+        if (c > 0 && paineis_[c - 1])
+            vao = std::max(vao, alcances[c - 1].right() + alcances[c].left() + folga);
+    }
+    const double W = std::max(1, fora.width()), H = std::max(1, fora.height());
+    Margens justas = margens();
+    justas.left = (precisa.left() + folga) / W;
+    justas.right = 1 - (precisa.right() + folga) / W;
+    justas.top = 1 - (precisa.top() + folga) / H;
+    justas.bottom = (precisa.bottom() + folga) / H;
+    // The gap between columns as a fraction of the mean column width.
+    const int k = colunas_;
+    const double interno = W * (justas.right - justas.left);
+    if (k > 1 && interno > vao * (k - 1))
+        justas.wspace = vao * k / (interno - vao * (k - 1));
+    setMargens(justas);
 }
 
 void Figura::desenhar()
@@ -211,7 +282,7 @@ void Figura::desenhar()
     plot_->replot(QCustomPlot::rpQueuedReplot);
 }
 
-bool Figura::salvar(const QString& caminho)
+bool Figura::salvar(const QString& caminho, QString* motivo)
 {
     QSize s = plot_->viewport().size();
     if (s.isEmpty() || !plot_->isVisible())
@@ -219,7 +290,7 @@ bool Figura::salvar(const QString& caminho)
     const QRect antigo = plot_->viewport();
     plot_->setViewport(QRect(QPoint(), s));
     organizar();
-    const bool ok = escreverFigura(*plot_, s, dpi_, caminho);
+    const bool ok = escreverFigura(*plot_, s, dpi_, caminho, motivo);
     plot_->setViewport(antigo);
     organizar();
     return ok;

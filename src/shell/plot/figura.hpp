@@ -58,9 +58,13 @@ public:
     std::vector<Eixos*> paineis() const;
 
     // Margins set here stay as given. Until then they are the defaults, grown where the
-    // tick labels, axis labels or title need more room.
+    // tick labels, axis labels or title need more room; margens() gives them as the
+    // last layout grew them.
     void setMargens(const Margens& m);
-    Margens margens() const { return margens_; }
+    Margens margens() const;
+    // Sets the margins and the spacing between panels that leave the labels just room
+    // enough, with a pad of 1.08 times the default font size (matplotlib's tight layout).
+    void layoutJusto();
 
     double dpi() const { return dpi_; }
     QSize tamanhoPedido() const;  // inches * dpi
@@ -71,20 +75,26 @@ public:
     QCustomPlot* grafico() const { return plot_; }
     // Repaints at the next turn of the event loop; every drawing call asks for it.
     void desenhar();
-    // Writes PNG, JPEG, PDF or SVG by the file's suffix; false for any other suffix.
-    bool salvar(const QString& caminho);
+    // Writes PNG, JPEG, PDF or SVG by the file's suffix; false for any other suffix or
+    // a file that cannot be written, with the reason in `motivo` when given.
+    bool salvar(const QString& caminho, QString* motivo = nullptr);
 
 signals:
     void vistaMudou();
 
 private:
     void organizar();
+    // The margins in pixels of a figure of size `s`.
+    QMargins emPixels(QSize s) const;
+    // How far the panel's ticks, labels and title reach past each of its edges, in pixels.
+    QMarginsF alcance(const Eixos& painel) const;
     // Widens the margins that leave a label too little room; true if any grew.
     bool alargarMargens();
     QCustomPlot* plot_;
     double dpi_;
     QSize pedido_;
     Margens margens_;
+    Margens alargadas_;  // margens_ as the last layout grew them
     bool margensFixas_ = false;
     int colunas_ = 1;
     std::vector<double> razoes_{1.0};

@@ -137,7 +137,8 @@ namespace {
 // How far the ticks and their labels reach beyond the axis line.
 double profundidadeDasMarcas(const QCPAxis* eixo)
 {
-    double d = eixo->offset() + std::max(0, eixo->tickLengthOut());
+    // QCustomPlot leaves room for the tick length only where it draws ticks.
+    double d = eixo->offset() + (eixo->ticks() ? std::max(0, eixo->tickLengthOut()) : 0);
     if (eixo->tickLabels() && eixo->ticks()) {
         double maior = 0;
         for (const QRectF& r : retangulosDosRotulos(eixo))

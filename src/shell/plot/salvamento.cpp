@@ -1,9 +1,11 @@
 #include "shell/plot/salvamento.hpp"
 
 #include <QFileInfo>
+#include <QImage>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPdfWriter>
+#include <QSaveFile>
 #include <QSvgGenerator>
 #include <qcustomplot.h>
 
@@ -50,6 +52,42 @@ bool desenharVetorial(QCustomPlot& grafico, QPaintDevice& destino, QSize tamanho
     return pintor.end();
 }
 
+// The plot, drawn at `tamanho` pixels, written to `destino` in the format `tipo`;
+// images carry the figure's dpi.
+bool escrever(QCustomPlot& grafico, QSize tamanho, double dpi, Tipo tipo, QIODevice& destino)
+{
+    const int w = tamanho.width(), h = tamanho.height();
+    const int resolucao = static_cast<int>(std::lround(dpi));
+    switch (tipo) {
+    case Tipo::Png:
+    case Tipo::Jpeg: {
+        QImage imagem = grafico.toPixmap(w, h, 1.0).toImage();
+        const int pontosPorMetro = static_cast<int>(resolucao / 0.0254);
+        imagem.setDotsPerMeterX(pontosPorMetro);
+        imagem.setDotsPerMeterY(pontosPorMetro);
+        return !imagem.isNull() && imagem.save(&destino, tipo == Tipo::Png ? "PNG" : "JPEG", tipo == Tipo::Png ? -1 : 95);
+    }
+    case Tipo::Pdf: {
+        QPdfWriter pdf(&destino);
+        pdf.setResolution(resolucao);
+        pdf.setPageLayout(QPageLayout(QPageSize(QSizeF(w / dpi, h / dpi), QPageSize::Inch, QString(),
+                                                QPageSize::ExactMatch),
+                                      QPageLayout::Portrait, QMarginsF()));
+        return desenharVetorial(grafico, pdf, tamanho);
+    }
+    case Tipo::Svg: {
+        QSvgGenerator svg;
+        svg.setOutputDevice(&destino);
+        svg.setSize(tamanho);
+        svg.setViewBox(QRect(QPoint(), tamanho));
+        svg.setResolution(resolucao);
+        return desenharVetorial(grafico, svg, tamanho);
+    }
+    case Tipo::Nenhum: break;
+    }
+    return false;
+}
+
 }  // namespace
 
 QStringList filtrosDeFormato()
@@ -70,32 +108,29 @@ QString caminhoComFormato(const QString& arquivo, const QString& filtro)
     return arquivo + QLatin1Char('.') + QLatin1String(kFormatos[0].sufixos[0]);
 }
 
-bool escreverFigura(QCustomPlot& grafico, QSize tamanho, double dpi, const QString& caminho)
+bool escreverFigura(QCustomPlot& grafico, QSize tamanho, double dpi, const QString& caminho, QString* motivo)
 {
-    const int w = tamanho.width(), h = tamanho.height();
-    const int resolucao = static_cast<int>(std::lround(dpi));
-    switch (tipoDoSufixo(caminho)) {
-    case Tipo::Png: return grafico.savePng(caminho, w, h, 1.0, -1, resolucao);
-    case Tipo::Jpeg: return grafico.saveJpg(caminho, w, h, 1.0, 95, resolucao);
-    case Tipo::Pdf: {
-        QPdfWriter pdf(caminho);
-        pdf.setResolution(resolucao);
-        pdf.setPageLayout(QPageLayout(QPageSize(QSizeF(w / dpi, h / dpi), QPageSize::Inch, QString(),
-                                                QPageSize::ExactMatch),
-                                      QPageLayout::Portrait, QMarginsF()));
-        return desenharVetorial(grafico, pdf, tamanho);
-    }
-    case Tipo::Svg: {
-        QSvgGenerator svg;
-        svg.setFileName(caminho);
-        svg.setSize(tamanho);
-        svg.setViewBox(QRect(QPoint(), tamanho));
-        svg.setResolution(resolucao);
-        return desenharVetorial(grafico, svg, tamanho);
-    }
-    case Tipo::Nenhum: break;
-    }
-    return false;
+    auto falha = [motivo](const QString& m) {
+        if (motivo)
+            *motivo = m;
+        return false;
+    };
+    const Tipo tipo = tipoDoSufixo(caminho);
+    if (tipo == Tipo::Nenhum)
+        return falha(QStringLiteral("Format '%1' is not supported").arg(QFileInfo(caminho).suffix()));
+    // Written aside and put in place only when whole: a failed save leaves the folder
+    // as it was. A file that may be replaced in a folder that takes no new files is
+    // written over directly.
+    QSaveFile arquivo(caminho);
+    arquivo.setDirectWriteFallback(true);
+    if (!arquivo.open(QIODevice::WriteOnly))
+        return falha(arquivo.errorString());
+    if (!escrever(grafico, tamanho, dpi, tipo, arquivo))
+        return falha(arquivo.error() != QFileDevice::NoError ? arquivo.errorString()
+                                                              : QStringLiteral("The figure could not be drawn"));
+    if (!arquivo.commit())
+        return falha(arquivo.errorString());
+    return true;
 }
 
 }  // namespace plot

@@ -17,7 +17,9 @@ QStringList filtrosDeFormato();
 QString caminhoComFormato(const QString& arquivo, const QString& filtro);
 // Writes the plot, drawn at `tamanho` pixels, as the suffix says: PNG and JPEG at
 // that size, PDF and SVG as vectors on a page of tamanho / dpi inches. False for an
-// unknown suffix or a file that cannot be written.
-bool escreverFigura(QCustomPlot& grafico, QSize tamanho, double dpi, const QString& caminho);
+// unknown suffix or a file that cannot be written, with the reason in `motivo` when
+// given; the file is then left as it was.
+bool escreverFigura(QCustomPlot& grafico, QSize tamanho, double dpi, const QString& caminho,
+                    QString* motivo = nullptr);
 
 }  // namespace plot

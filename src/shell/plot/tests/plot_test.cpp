@@ -6,14 +6,19 @@
 #include "shell/plot/figura.hpp"
 #include "shell/plot/hospedeiro.hpp"
 #include "shell/plot/janela.hpp"
+#include "shell/plot/marcas.hpp"
 #include "shell/plot/patch.hpp"
 #include "shell/plot/salvamento.hpp"
 
 #include <QAccessible>
 #include <QApplication>
 #include <QDoubleSpinBox>
+#include <QFileDialog>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
 #include <QPdfDocument>
+#include <QPushButton>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QFrame>
@@ -529,6 +534,132 @@ private slots:
         ensaio::ler(fig);
         QCOMPARE(fig.eixos().retanguloEixos()->left(), 192);  // 0.3 of 640 px
         d->close();
+    }
+
+    // Enter in a field applies what was typed there; no button of the dialog takes it.
+    void subplotsEnterGuardaODigitado()
+    {
+        Figura fig;
+        fig.eixos().plot({0, 1}, {0, 1});
+        BarraNavegacao barra(&fig);
+        QWidget* d = barra.configurarSubplots();
+        auto* top = d->findChild<QDoubleSpinBox*>(QStringLiteral("top"));
+        QVERIFY(top);
+        top->setFocus();
+        top->selectAll();
+        QTest::keyClicks(top, QStringLiteral("0.5"));
+        QTest::keyClick(top, Qt::Key_Return);
+        QCOMPARE(top->value(), 0.5);
+        QCOMPARE(fig.margens().top, 0.5);
+        d->close();
+    }
+
+    // The dialog opens on the margins the labels made the figure grow, and a change to
+    // one of them leaves the others where the labels put them.
+    void subplotsAbreNasMargensAlargadas()
+    {
+        Figura fig;
+        fig.eixos().plot({0, 1}, {-98765432.1, 123456789.0});
+        fig.eixos().rotuloY(QStringLiteral("F(x)"));
+        ensaio::ler(fig);
+        const QRect antes = fig.eixos().retanguloEixos()->rect();
+        QVERIFY2(antes.left() > 80, qPrintable(QString::number(antes.left())));  // past 0.125 of 640 px
+        BarraNavegacao barra(&fig);
+        QWidget* d = barra.configurarSubplots();
+        auto* left = d->findChild<QDoubleSpinBox*>(QStringLiteral("left"));
+        auto* top = d->findChild<QDoubleSpinBox*>(QStringLiteral("top"));
+        QVERIFY(left && top);
+        QCOMPARE(left->value(), std::round(antes.left() / 640.0 * 1000) / 1000);
+        top->setValue(0.8);
+        ensaio::ler(fig);
+        const QRect depois = fig.eixos().retanguloEixos()->rect();
+        QCOMPARE(depois.left(), antes.left());
+        QCOMPARE(depois.top(), 96);  // 0.2 of 480 px
+        d->close();
+    }
+
+    // "Tight layout" leaves 1.08 times the 10 pt font (15 px at 100 dpi) between the
+    // labels and the figure's edges, and between neighbouring panels; the fields show
+    // the margins it set.
+    void subplotsLayoutJusto_data()
+    {
+        QTest::addColumn<int>("colunas");
+        QTest::newRow("um painel") << 1;
+        QTest::newRow("dois painéis") << 2;
+    }
+    void subplotsLayoutJusto()
+    {
+        QFETCH(int, colunas);
+        Figura fig;
+        fig.grade(colunas);
+        for (int c = 0; c < colunas; ++c) {
+            Eixos& e = fig.painel(c);
+            e.plot({0, 1}, {0, 1});
+            e.rotuloX(QStringLiteral("x"));
+            e.rotuloY(QStringLiteral("F(x)"));
+        }
+        ensaio::ler(fig);
+        BarraNavegacao barra(&fig);
+        QWidget* d = barra.configurarSubplots();
+        QPushButton* justo = nullptr;
+        for (auto* b : d->findChildren<QPushButton*>())
+            if (b->text() == QLatin1String("Tight layout"))
+                justo = b;
+        QVERIFY(justo);
+        QTest::mouseClick(justo, Qt::LeftButton);
+        ensaio::ler(fig);
+        // What each panel draws: its frame, tick labels and axis labels.
+        auto tinta = [](const Eixos& e) {
+            QRectF r = QRectF(e.retanguloEixos()->rect());
+            for (QCPAxis* eixo : e.retanguloEixos()->axes()) {
+                for (const QRectF& q : retangulosDosRotulos(eixo))
+                    r |= q;
+                r |= retanguloDoRotulo(eixo);
+            }
+            return r;
+        };
+        const std::vector<Eixos*> paineis = fig.paineis();
+        const QRectF primeiro = tinta(*paineis.front()), ultimo = tinta(*paineis.back());
+        // The end labels move a little as the panels take their new widths.
+        const double folga = 1.08 * 10 * 100 / 72, tol = 3;
+        QVERIFY2(std::abs(primeiro.left() - folga) <= tol, qPrintable(QString::number(primeiro.left())));
+        QVERIFY2(std::abs(primeiro.top() - folga) <= tol, qPrintable(QString::number(primeiro.top())));
+        QVERIFY2(std::abs(640 - ultimo.right() - folga) <= tol, qPrintable(QString::number(ultimo.right())));
+        QVERIFY2(std::abs(480 - primeiro.bottom() - folga) <= tol, qPrintable(QString::number(primeiro.bottom())));
+        if (colunas == 2) {
+            const double vao = ultimo.left() - primeiro.right();
+            QVERIFY2(std::abs(vao - folga) <= tol, qPrintable(QString::number(vao)));
+        }
+        const Margens m = fig.margens();
+        for (auto [nome, valor] : {std::pair{"left", m.left}, std::pair{"top", m.top}, std::pair{"wspace", m.wspace}})
+            QCOMPARE(d->findChild<QDoubleSpinBox*>(QLatin1String(nome))->value(), std::round(valor * 1000) / 1000);
+        d->close();
+    }
+
+    // A save the disk refuses says so in a message box, with the path and the reason,
+    // and writes nothing.
+    void salvarEmPastaQueFaltaAvisa()
+    {
+        QTemporaryDir dir;
+        const QString caminho = dir.filePath(QStringLiteral("falta/x.png"));
+        Figura fig;
+        fig.eixos().plot({0, 1}, {0, 1});
+        BarraNavegacao barra(&fig);
+        barra.salvar();
+        auto* escolha = barra.findChild<QFileDialog*>();
+        QVERIFY(escolha);
+        auto* nome = escolha->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        QVERIFY(nome);
+        nome->setText(caminho);
+        QTest::keyClick(nome, Qt::Key_Return);
+        auto* erro = barra.findChild<QMessageBox*>();
+        QVERIFY(erro && erro->isVisible());
+        QCOMPARE(erro->icon(), QMessageBox::Critical);
+        QCOMPARE(erro->windowTitle(), QStringLiteral("Error saving file"));
+        QVERIFY2(erro->text().contains(caminho) && erro->text().contains(QStringLiteral("No such file or directory")),
+                 qPrintable(erro->text()));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+        erro->close();
     }
 
     // A plot window drawn from data, shown, with its full toolbar.
