@@ -3,6 +3,7 @@
 // program-wide walks.
 #include <QCoreApplication>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QStringList>
 #include <QTabWidget>
 #include <QWidget>
@@ -12,13 +13,17 @@ inline const QStringList kBotoesDisciplinas{
     QStringLiteral("botao_madeira"),     QStringLiteral("botao_cn"),
 };
 
-// The discipline windows lying over the launcher: one at most.
+// The discipline windows lying over the launcher: one at most. On a screen too small
+// for the whole window, a window lies in a scroll area over the launcher.
 inline QList<QWidget*> moldurasAbertas(QWidget* raiz)
 {
     QList<QWidget*> abertas;
-    for (QWidget* w : raiz->findChildren<QWidget*>(QStringLiteral("frame_principal"), Qt::FindDirectChildrenOnly))
-        if (!w->isHidden())
-            abertas << w;
+    for (QWidget* w : raiz->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        auto* area = qobject_cast<QScrollArea*>(w);
+        QWidget* moldura = area ? area->widget() : w;
+        if (!w->isHidden() && moldura && moldura->objectName() == QLatin1String("frame_principal"))
+            abertas << moldura;
+    }
     return abertas;
 }
 
