@@ -1,11 +1,12 @@
 #pragma once
 // Opening and leaving every discipline window of the real root window, for the
 // program-wide walks.
-#include <QCoreApplication>
+#include <QApplication>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QStringList>
 #include <QTabWidget>
+#include <QTest>
 #include <QWidget>
 
 inline const QStringList kBotoesDisciplinas{
@@ -50,6 +51,27 @@ inline QWidget* abrirDisciplina(QWidget* raiz, const QString& botao)
 inline void fecharDisciplina(QWidget* moldura)
 {
     moldura->findChild<QPushButton*>(QStringLiteral("botao_voltar"))->click();
+    processarDestruicoes();
+}
+
+// Shows the root window and gives it the keyboard, as the program starts; false when
+// the window does not become active.
+inline bool mostrarAtiva(QWidget* raiz)
+{
+    raiz->show();
+    raiz->activateWindow();
+    return QTest::qWaitForWindowActive(raiz);
+}
+
+// Leaves the launcher alone on the screen: the open discipline window gone, every other
+// window (plots, dialogs) closed.
+inline void fecharJanelas(QWidget* raiz)
+{
+    if (QWidget* m = molduraAberta(raiz))
+        fecharDisciplina(m);
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w != raiz && w->isVisible())
+            w->close();
     processarDestruicoes();
 }
 

@@ -87,20 +87,12 @@ private slots:
         QVERIFY2(areaDisponivel().width() < kTamanhoRaiz.width() || areaDisponivel().height() < kTamanhoRaiz.height(),
                  "this test runs on a screen smaller than the root window");
         raiz = shell::construirRaiz();
-        raiz->show();
-        raiz->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(raiz));
+        QVERIFY(mostrarAtiva(raiz));
     }
 
     void cleanupTestCase() { delete raiz; }
 
-    void cleanup()
-    {
-        if (QWidget* m = molduraAberta(raiz))
-            fecharDisciplina(m);
-        plot::JanelaGrafico::fecharTodas();
-        processarDestruicoes();
-    }
+    void cleanup() { fecharJanelas(raiz); }
 
     // Moved or resized, the window comes back at every opening inside the screen, as
     // large as the screen lets it show the pages; the pages keep their own size. The
