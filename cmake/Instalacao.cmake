@@ -30,5 +30,5 @@ include(CPack)
 
 if(BUILD_TESTING)
   add_test(NAME instalacao COMMAND ${PROJECT_SOURCE_DIR}/tools/testar_instalacao.sh ${CMAKE_BINARY_DIR})
-  set_tests_properties(instalacao PROPERTIES TIMEOUT 300)
+  set_tests_properties(instalacao PROPERTIES TIMEOUT 300 RESOURCE_LOCK xvfb)
 endif()

@@ -14,11 +14,12 @@ PACOTES_RUN=(
   xdg-utils
 )
 # What the tests add: the fuzzing compiler, the test libraries, the comma-decimal locale,
-# a display to click on, and the tools that check the installation and build the .deb.
+# a display to click on (and to change the size of), and the tools that check the
+# installation and build the .deb.
 PACOTES_TEST=(
   clang libclang-rt-14-dev llvm
   libgtest-dev libgmock-dev libbenchmark-dev qt6-pdf-dev
-  locales xvfb xauth imagemagick x11-apps xdotool
+  locales xvfb xauth imagemagick x11-apps x11-xserver-utils xdotool
   desktop-file-utils dpkg-dev file
 )
 
