@@ -12,8 +12,8 @@ namespace {
 // Room left around a focused widget, so that its caption beside it shows too.
 constexpr int kFolga = 8;
 
-// QScrollArea::ensureWidgetVisible shows only an entry's text cursor: the whole entry
-// is wanted, and a button, which has no cursor, the same way.
+// The whole widget, with a little room around it: QScrollArea::ensureWidgetVisible
+// would show only the text cursor of an entry.
 void mostrarInteiro(QScrollArea* area, QWidget* w)
 {
     const QRect r(w->mapTo(area->widget(), QPoint(0, 0)), w->size());
