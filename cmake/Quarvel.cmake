@@ -56,8 +56,29 @@ function(quarvel_core target)
   endif()
 endfunction()
 
+# quarvel_tela_offscreen(<out> <width> <height> [<dpi>])
+# The offscreen platform's value of QT_QPA_PLATFORM for one screen of that many pixels
+# (at that logical dpi, 96 by default: 144 is 150 % scaling), with no desktop panels.
+function(quarvel_tela_offscreen out largura altura)
+  set(dpi 96)
+  if(ARGC GREATER 3)
+    set(dpi ${ARGV3})
+  endif()
+  set(arquivo ${CMAKE_BINARY_DIR}/telas/${largura}x${altura}_${dpi}dpi.json)
+  file(CONFIGURE OUTPUT ${arquivo} CONTENT [[
+{
+  "synchronousWindowSystemEvents": false,
+  "windowFrameMargins": true,
+  "screens": [{"name": "tela", "x": 0, "y": 0, "width": @largura@, "height": @altura@,
+               "logicalDpi": @dpi@, "logicalBaseDpi": 96, "dpr": 1}]
+}
+]] @ONLY)
+  set(${out} "offscreen:configfile=${arquivo}" PARENT_SCOPE)
+endfunction()
+
 # quarvel_gui(<target> LINKS <libs...> [EXCLUDE <dirs...>])
-# A Qt library (windows, pages, kits) and its Qt Test programs.
+# A Qt library (windows, pages, kits) and its Qt Test programs, run on a 1920 x 1080
+# offscreen screen, which holds the whole root window.
 function(quarvel_gui target)
   cmake_parse_arguments(A "" "" "LINKS;EXCLUDE" ${ARGN})
   _quarvel_sources(srcs EXCLUDE ${A_EXCLUDE})
@@ -70,6 +91,7 @@ function(quarvel_gui target)
     return()
   endif()
   _quarvel_tests(tests PATTERN "*_test.cpp" EXCLUDE ${A_EXCLUDE})
+  quarvel_tela_offscreen(plataforma 1920 1080)
   foreach(t IN LISTS tests)
     get_filename_component(name ${t} NAME_WE)
     set(exe ${target}_${name})
@@ -78,7 +100,7 @@ function(quarvel_gui target)
     target_link_libraries(${exe} PRIVATE ${target} quarvel_launcher Qt6::Test)
     add_test(NAME ${exe} COMMAND ${exe})
     set_tests_properties(${exe} PROPERTIES
-      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=pt_BR.UTF-8;LANG=pt_BR.UTF-8"
+      ENVIRONMENT "QT_QPA_PLATFORM=${plataforma};LC_ALL=pt_BR.UTF-8;LANG=pt_BR.UTF-8"
       TIMEOUT 300)
   endforeach()
 endfunction()

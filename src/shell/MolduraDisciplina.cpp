@@ -1,17 +1,25 @@
 #include "shell/MolduraDisciplina.hpp"
 
 #include "shell/estilo.hpp"
+#include "shell/widgets/na_tela.hpp"
 #include "shell/widgets/posicionamento.hpp"
+#include "shell/widgets/rolagem.hpp"
 
 #include <QApplication>
 #include <QIcon>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QStyle>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
 namespace shell {
 
 namespace {
+
+// The root window every page is laid out for.
+const QSize kTamanhoRaiz(1342, 959);
+const QPoint kPosicaoRaiz(173, 14);
 
 // Tab from a page's last stop wraps round to the tab bar, never onto "Voltar": a Space
 // typed after the last field must not leave the discipline and lose what was typed.
@@ -42,8 +50,21 @@ protected:
 void configurarJanelaRaiz(QWidget* raiz)
 {
     raiz->setWindowTitle(QStringLiteral("Quarvel"));
-    raiz->resize(1342, 959);
-    raiz->move(173, 14);
+    // Read at every opening: the screen may have changed since (resolution, scaling).
+    widgets::Lugar lugar = widgets::lugarNaTela(raiz, {kPosicaoRaiz, kTamanhoRaiz});
+    if (lugar.tamanho != kTamanhoRaiz) {
+        // The pages scroll inside a window smaller than them: room for the scroll bar of
+        // each direction that scrolls, where the screen has it.
+        const int barra = raiz->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+        QSize comBarras = kTamanhoRaiz;
+        if (lugar.tamanho.height() < kTamanhoRaiz.height())
+            comBarras.rwidth() += barra;
+        if (lugar.tamanho.width() < kTamanhoRaiz.width())
+            comBarras.rheight() += barra;
+        lugar = widgets::lugarNaTela(raiz, {kPosicaoRaiz, comBarras});
+    }
+    raiz->resize(lugar.tamanho);
+    raiz->move(lugar.moldura);
     QPalette p = raiz->palette();
     p.setColor(QPalette::Window, estilo::_bgcolor);
     raiz->setPalette(p);
@@ -64,7 +85,15 @@ MolduraDisciplina::MolduraDisciplina(QWidget* top, DisposicaoNotebook disposicao
     frame_principal = frame;
     frame_principal->setObjectName(QStringLiteral("frame_principal"));
     frame_principal->setAutoFillBackground(true);
-    widgets::cobrir(frame_principal);
+    // Where the screen holds the whole window the frame covers it; otherwise the frame
+    // keeps the size its pages are laid out for and scrolls inside the window.
+    if (top->width() < kTamanhoRaiz.width() || top->height() < kTamanhoRaiz.height()) {
+        cobertura_ = widgets::rolar(top, frame_principal, kTamanhoRaiz);
+        cobertura_->setObjectName(QStringLiteral("rolagem_principal"));
+    } else {
+        cobertura_ = frame_principal;
+        widgets::cobrir(frame_principal);
+    }
     cobrirLauncher(top);
     setParent(frame_principal);  // the window object lives as long as its frame
 
@@ -108,7 +137,7 @@ void MolduraDisciplina::cobrirLauncher(QWidget* top)
     // neither take the focus nor answer a key: Tab and Space would open another
     // discipline over this one. Frames still waiting for deletion are hidden already.
     for (QWidget* w : top->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-        if (w != frame_principal && !w->isWindow() && !w->isHidden() && w->isEnabled()) {
+        if (w != cobertura_ && !w->isWindow() && !w->isHidden() && w->isEnabled()) {
             w->setEnabled(false);
             cobertos_.append(w);
         }
@@ -116,15 +145,15 @@ void MolduraDisciplina::cobrirLauncher(QWidget* top)
 
 void MolduraDisciplina::mostrar()
 {
-    frame_principal->show();
-    frame_principal->raise();
+    cobertura_->show();
+    cobertura_->raise();
 }
 
 void MolduraDisciplina::voltar()
 {
     // The button that calls this lives inside the frame: delete it once the click is done.
-    frame_principal->hide();
-    frame_principal->deleteLater();
+    cobertura_->hide();
+    cobertura_->deleteLater();
     for (const QPointer<QWidget>& w : cobertos_)
         if (w)
             w->setEnabled(true);

@@ -1,6 +1,7 @@
 #pragma once
 // The frame every discipline window lays over the launcher: `frame_principal`
-// covering the root window, "Voltar" at its top left, and the notebook of pages.
+// covering the root window (in a scroll area over it where the screen is too small for
+// the whole window), "Voltar" at its top left, and the notebook of pages.
 // Each discipline's Toplevel1 derives from it and adds its pages in order.
 // While the frame is up, the launcher's buttons under it take no focus and no key,
 // and Tab wraps from a page's last stop to the tab bar, never onto "Voltar".
@@ -42,10 +43,12 @@ public:
 private:
     void cobrirLauncher(QWidget* top);
 
+    QWidget* cobertura_ = nullptr;  // over the launcher: frame_principal or its scroll area
     QList<QPointer<QWidget>> cobertos_;  // launcher widgets disabled while covered
 };
 
-// Re-applies the root window's settings: geometry, title, background and icon.
+// Re-applies the root window's settings: geometry, title, background and icon. The
+// geometry is kept inside the available area of the screen.
 void configurarJanelaRaiz(QWidget* raiz);
 
 }  // namespace shell

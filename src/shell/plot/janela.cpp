@@ -2,6 +2,7 @@
 
 #include "shell/plot/barra.hpp"
 #include "shell/plot/figura.hpp"
+#include "shell/widgets/na_tela.hpp"
 
 #include <QCloseEvent>
 #include <QTimer>
@@ -50,6 +51,7 @@ JanelaGrafico* JanelaGrafico::mostrar(std::unique_ptr<JanelaGrafico> janela)
     j->setWindowTitle(QStringLiteral("Figure %1").arg(numero));
     registro().push_back(j);
     j->resize(j->sizeHint());
+    widgets::caberNaTela(j);  // a smaller figure, drawn whole, rather than one cut off
     j->show();
     j->figura().desenhar();
     return j;

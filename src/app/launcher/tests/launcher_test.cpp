@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QIcon>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTabWidget>
 #include <QTest>
 
@@ -95,10 +96,14 @@ private slots:
         raiz->resize(800, 600);
         botao(nome.toLatin1().constData())->click();
 
+        // Re-applied at every opening; on this screen, which holds it, the frame covers
+        // the window itself, not through a scroll area.
         QWidget* frame = moldura();
         QVERIFY(frame);
-        QCOMPARE(raiz->size(), QSize(1342, 959));  // re-applied at every opening
+        QCOMPARE(raiz->size(), QSize(1342, 959));
+        QCOMPARE(raiz->pos(), QPoint(173, 14));
         QCOMPARE(frame->geometry(), raiz->rect());
+        QVERIFY(!raiz->findChild<QScrollArea*>(QString(), Qt::FindDirectChildrenOnly));
         auto* voltar = frame->findChild<QPushButton*>(QStringLiteral("botao_voltar"));
         QVERIFY(voltar);
         QCOMPARE(voltar->text(), QStringLiteral("Voltar"));

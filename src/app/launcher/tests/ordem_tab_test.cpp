@@ -78,21 +78,12 @@ private slots:
     {
         shell::prepararAplicacao();
         raiz = shell::construirRaiz(QSize(1920, 1080));
-        raiz->show();
-        raiz->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(raiz));
+        QVERIFY(mostrarAtiva(raiz));
     }
 
     void cleanupTestCase() { delete raiz; }
 
-    void cleanup()
-    {
-        if (QWidget* m = molduraAberta(raiz))
-            fecharDisciplina(m);
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (w != raiz && w->isVisible())
-                w->close();
-    }
+    void cleanup() { fecharJanelas(raiz); }
 
     // From the tab bar, Tab visits the shown tab's stops only, and comes back to the
     // tab bar: never a widget of another tab, never "Voltar", never the launcher.
