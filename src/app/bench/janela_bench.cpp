@@ -117,7 +117,7 @@ BENCHMARK(Compactacao)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+        qputenv("QT_QPA_PLATFORM", QUARVEL_TELA_OFFSCREEN);
     const auto app = shell::criarAplicacao(argc, argv);
     raiz = shell::construirRaiz(QSize(1920, 1080));
     raiz->show();
