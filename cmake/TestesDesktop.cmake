@@ -8,6 +8,5 @@ set(QUARVEL_PROGRAMA ${CMAKE_BINARY_DIR} CACHE PATH
 add_test(NAME instalacao COMMAND ${PROJECT_SOURCE_DIR}/tools/testar_instalacao.sh ${QUARVEL_PROGRAMA})
 add_test(NAME salvar_figura COMMAND ${PROJECT_SOURCE_DIR}/tools/testar_salvar_figura.sh ${QUARVEL_PROGRAMA})
 # A screen that changes while the program runs (xrandr).
-add_test(NAME mudanca_de_tela
-         COMMAND ${PROJECT_SOURCE_DIR}/tools/testar_mudanca_de_tela.sh ${QUARVEL_PROGRAMA}/bin/quarvel)
+add_test(NAME mudanca_de_tela COMMAND ${PROJECT_SOURCE_DIR}/tools/testar_mudanca_de_tela.sh ${QUARVEL_PROGRAMA})
 set_tests_properties(instalacao salvar_figura mudanca_de_tela PROPERTIES TIMEOUT 300 RESOURCE_LOCK xvfb)

@@ -3,10 +3,10 @@
 # opening of a discipline: on a 1920 x 1080 screen it is 1342 x 959 at (173, 14); once
 # the screen has become 1366 x 768 (xrandr) it lies inside it; back at 1920 x 1080 it
 # is 1342 x 959 at (173, 14) again.
-#   tools/testar_mudanca_de_tela.sh PROGRAM   (ctest runs it as "mudanca_de_tela")
+#   tools/testar_mudanca_de_tela.sh BUILD_DIR   (ctest runs it as "mudanca_de_tela")
 # Needs Xvfb (xvfb-run), xdotool and xrandr.
 set -euo pipefail
-programa=$(realpath "${1:?usage: tools/testar_mudanca_de_tela.sh PROGRAM}")
+programa=$(realpath "${1:?usage: tools/testar_mudanca_de_tela.sh BUILD_DIR}")/bin/quarvel
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 export programa tmp
