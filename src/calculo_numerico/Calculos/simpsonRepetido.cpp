@@ -1,5 +1,8 @@
 #include "calculo_numerico/Calculos/simpsonRepetido.hpp"
 
+#include "shell/numeros/falha.hpp"
+#include "shell/numeros/texto.hpp"
+
 namespace calculo_numerico {
 
 namespace {
@@ -11,6 +14,9 @@ constexpr std::string_view metodo = "de Simpson Repetido";
 double regraSimpson(double h, const std::vector<double>& F)
 {
     const std::size_t ultimo = F.size() - 1;
+    if (ultimo % 2 != 0)
+        numeros::falhar("a regra de Simpson precisa de um número par de intervalos (dados: " +
+                        numeros::inteiro(static_cast<long long>(ultimo)) + ")");
     double S = 0.0;
     for (std::size_t i = 1; i < ultimo; ++i)
         S += (i % 2 == 1 ? 4 : 2) * F[i];

@@ -113,10 +113,6 @@ INSTANTIATE_TEST_SUITE_P(
     Casos, IntegracaoFuncao,
     ::testing::Values(CasoFuncao{"x**2", "0", "1", "4", "0.34375", "0.3333333333333333"},
                       CasoFuncao{"x**2", "0", "1", "2", "0.375", "0.3333333333333333"},
-                      // One subinterval: no interior points, the sums stay at zero.
-                      CasoFuncao{"x**2", "0", "1", "1", "0.5", "0.3333333333333333"},
-                      // An odd count keeps the same weights.
-                      CasoFuncao{"x**2", "0", "3", "3", "9.5", "7.0"},
                       // Limits reversed: the sign follows h.
                       CasoFuncao{"x**2", "1", "0", "4", "-0.34375", "-0.3333333333333333"}),
     [](const auto& i) { return casos::identificador(rotulo(i.param)); });
@@ -139,6 +135,36 @@ TEST(IntegracaoFuncao, Falhas)
         EXPECT_THROW(regra("x**2", "1", "0", "2.0"), numeros::Falha);
         EXPECT_THROW(regra("x^2", "1", "0", "2"), numeros::Falha);
         EXPECT_THROW(regra("x**2", "1", "0,5", "2"), numeros::Falha);
+    }
+}
+
+// Simpson's rule pairs the intervals: an odd count is refused on both sides, where the
+// trapezoid rule, right for any count, still integrates.
+TEST(IntegracaoSimpson, RecusaNumeroImparDeIntervalos)
+{
+    struct Caso {
+        const char* funcao;
+        const char* superior;
+        const char* n;
+        const char* trapezio;
+    };
+    // One subinterval: no interior point, the trapezoid's sum stays at zero.
+    for (const Caso& c : {Caso{"x**2", "1", "1", "0.5"}, Caso{"x**2", "1", "3", "0.35185185185185186"},
+                          Caso{"x**2", "3", "3", "9.5"}}) {
+        SCOPED_TRACE(std::string(c.funcao) + " de 0 a " + c.superior + ", n " + c.n);
+        EXPECT_EQ(trapezioRepetido(c.funcao, c.superior, "0", c.n).texto, tituloTrapezio + c.trapezio);
+        EXPECT_THROW(simpsonRepetido(c.funcao, c.superior, "0", c.n), numeros::Falha);
+    }
+    // Four points, three intervals: the values of x² at 0…3, whose integral is 9.
+    EXPECT_EQ(trapezioDiscreto("[0, 1, 2, 3]", "[0, 1, 4, 9]", "3", "0").texto, tituloTrapezio + "9.5");
+    EXPECT_THROW(simpsonDiscreto("[0, 1, 2, 3]", "[0, 1, 4, 9]", "3", "0"), numeros::Falha);
+    EXPECT_THROW(simpsonDiscreto("[0, 1]", "[0, 1]", "1", "0"), numeros::Falha);
+
+    try {
+        simpsonRepetido("x**2", "1", "0", "3");
+        ADD_FAILURE() << "three subintervals were integrated";
+    } catch (const numeros::Falha& f) {
+        EXPECT_STREQ(f.what(), "a regra de Simpson precisa de um número par de intervalos (dados: 3)");
     }
 }
 

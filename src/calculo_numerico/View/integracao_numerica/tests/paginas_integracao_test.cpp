@@ -13,14 +13,16 @@
 
 namespace {
 
+// What the page writes to a stream (standard output by default) while this lives.
 class Saida {
 public:
-    Saida() : antigo_(std::cout.rdbuf(buffer_.rdbuf())) {}
-    ~Saida() { std::cout.rdbuf(antigo_); }
+    explicit Saida(std::ostream& fluxo = std::cout) : fluxo_(fluxo), antigo_(fluxo.rdbuf(buffer_.rdbuf())) {}
+    ~Saida() { fluxo_.rdbuf(antigo_); }
     QString texto() const { return QString::fromStdString(buffer_.str()); }
 
 private:
     std::ostringstream buffer_;
+    std::ostream& fluxo_;
     std::streambuf* antigo_;
 };
 
@@ -195,6 +197,54 @@ private slots:
         const QString anterior = resultado()->texto();
         pontos("[0, 1, 2]", "[0, 1, 4]", "0", "2.5");
         QCOMPARE(resultado()->texto(), anterior);
+    }
+
+    // Simpson's rule pairs the intervals: an odd count shows nothing, on either side,
+    // and says why on standard error; the trapezoid page integrates the same fields.
+    void simpsonRecusaNumeroImparDeIntervalos_data()
+    {
+        QTest::addColumn<bool>("porFuncao");
+        QTest::addColumn<QStringList>("campos");
+        QTest::addColumn<QString>("trapezio");
+        QTest::addColumn<int>("intervalos");
+        QTest::newRow("3 subintervalos") << true << QStringList{"x**2", "0", "1", "3"} << "0.35185185185185186" << 3;
+        QTest::newRow("1 subintervalo") << true << QStringList{"x**2", "0", "1", "1"} << "0.5" << 1;
+        QTest::newRow("4 pontos") << false << QStringList{"[0, 1, 2, 3]", "[0, 1, 4, 9]", "0", "3"} << "9.5" << 3;
+        QTest::newRow("2 pontos") << false << QStringList{"[0, 1]", "[0, 1]", "0", "1"} << "0.5" << 1;
+    }
+
+    void simpsonRecusaNumeroImparDeIntervalos()
+    {
+        QFETCH(bool, porFuncao);
+        QFETCH(QStringList, campos);
+        QFETCH(QString, trapezio);
+        QFETCH(int, intervalos);
+        auto calcular = [&] {
+            if (porFuncao)
+                funcao(campos[0], campos[1], campos[2], campos[3]);
+            else
+                pontos(campos[0], campos[1], campos[2], campos[3]);
+        };
+
+        abrir(9);
+        funcao("x**2", "0", "1", "2");
+        const QString anterior = resultado()->texto();
+        {
+            Saida saida;
+            Saida erros(std::cerr);
+            calcular();
+            QCOMPARE(resultado()->texto(), anterior);
+            QCOMPARE(saida.texto(), QString());
+            QCOMPARE(erros.texto(), QStringLiteral("Quarvel: %1: a regra de Simpson precisa de um número par de "
+                                                   "intervalos (dados: %2)\n")
+                                        .arg(QLatin1String(porFuncao ? "simpsonRepetido" : "simpsonDiscreto"))
+                                        .arg(intervalos));
+        }
+        ladoVazio(porFuncao ? ladoPontos : ladoFuncao);
+
+        abrir(8);
+        calcular();
+        QCOMPARE(resultado()->texto(), tituloTrapezio + trapezio);
     }
 
     void cadaBotaoEsvaziaOOutroLado()
