@@ -23,11 +23,24 @@ QMarginsF necessarias(const QMarginsF& n, const QRect& a, const QRect& fora, con
             n.right() - (fora.right() - a.right() - m.right()), n.bottom() - (fora.bottom() - a.bottom() - m.bottom())};
 }
 
+// The figure has no use for the wheel: its tools zoom by rectangle and by right-drag.
+// QCustomPlot accepts every wheel event and stops every mouse event it leaves at
+// itself, which would keep the wheel from the scrolled page around an embedded figure;
+// ignored and let through, the wheel goes on to the page. Every other mouse event
+// QCustomPlot still accepts.
+class Grafico : public QCustomPlot {
+public:
+    explicit Grafico(QWidget* pai) : QCustomPlot(pai) { setAttribute(Qt::WA_NoMousePropagation, false); }
+
+protected:
+    void wheelEvent(QWheelEvent* e) override { e->ignore(); }
+};
+
 }  // namespace
 
 Figura::Figura(double larguraPolegadas, double alturaPolegadas, double dpi, QWidget* pai)
     : QWidget(pai),
-      plot_(new QCustomPlot(this)),
+      plot_(new Grafico(this)),
       dpi_(dpi),
       pedido_(static_cast<int>(std::lround(larguraPolegadas * dpi)), static_cast<int>(std::lround(alturaPolegadas * dpi)))
 {

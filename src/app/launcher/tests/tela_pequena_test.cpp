@@ -3,12 +3,14 @@
 // every tab can be brought into view. ctest runs it on each of those screens.
 #include "janelas.hpp"
 #include "app/launcher/Quarvel.hpp"
+#include "shell/plot/ensaio.hpp"
 #include "shell/plot/janela.hpp"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTabBar>
@@ -58,6 +60,17 @@ void rolarAte(QScrollArea* area, const QWidget* w)
     };
     ajustar(area->horizontalScrollBar(), r.left(), r.right(), area->viewport()->width());
     ajustar(area->verticalScrollBar(), r.top(), r.bottom(), area->viewport()->height());
+}
+
+// As the window system delivers a notch of the wheel at `ponto` of the window: to the
+// window, which hands it to the widget under the pointer, and on to its parents while
+// unused. Negative degrees turn it towards the user (the page moves up).
+void rodar(QWidget* raiz, QPointF ponto, int graus)
+{
+    QWheelEvent e(ponto, raiz->mapToGlobal(ponto), QPoint(), QPoint(0, graus * 8), Qt::NoButton, Qt::NoModifier,
+                  Qt::NoScrollPhase, false);
+    QSpontaneKeyEvent::setSpontaneous(&e);
+    static_cast<QObject*>(raiz->windowHandle())->event(&e);
 }
 
 QString descrever(const QWidget* w, const QRect& vista)
@@ -192,21 +205,84 @@ private slots:
         QScrollBar* barra = area->verticalScrollBar();
         QVERIFY(barra->maximum() > 0);
         barra->setValue(0);
-        // As the window system delivers a notch of the wheel: to the window, which hands
-        // it to the widget under the pointer, and on to its parents while unused.
-        auto roda = [&](int graus) {
-            const QWidget* v = area->viewport();
-            const QPointF ponto = v->mapTo(raiz, QPointF(v->width() / 2.0, v->height() / 2.0));
-            QWheelEvent e(ponto, raiz->mapToGlobal(ponto), QPoint(), QPoint(0, graus * 8), Qt::NoButton,
-                          Qt::NoModifier, Qt::NoScrollPhase, false);
-            QSpontaneKeyEvent::setSpontaneous(&e);
-            static_cast<QObject*>(raiz->windowHandle())->event(&e);
-        };
-        roda(-15);
+        const QWidget* v = area->viewport();
+        const QPointF meio = v->mapTo(raiz, QPointF(v->width() / 2.0, v->height() / 2.0));
+        rodar(raiz, meio, -15);
         QVERIFY(barra->value() > 0);
         QVERIFY(moldura->mapTo(raiz, QPoint(0, 0)).y() < 0);
-        roda(15);
+        rodar(raiz, meio, 15);
         QCOMPARE(barra->value(), 0);
+    }
+
+    // The wheel over a figure embedded in a page scrolls the page, as it does over the
+    // rest of the page; the figure's view stays as it was.
+    void rodaSobreFiguraRolaAPagina_data()
+    {
+        QTest::addColumn<QString>("botao");
+        QTest::addColumn<QString>("aba");
+        QTest::addColumn<QString>("canvas");
+        QTest::addColumn<QStringList>("campos");  // "entry=text"
+        QTest::addColumn<QString>("calcular");
+        QTest::newRow("Círculo de Mohr EP") << "botao_mec_solidos" << "TNotebook1_t1" << "Canvas1"
+                                            << QStringList{"u6=100", "u7=50", "u8=30"} << "calcular2";
+        QTest::newRow("Curva de Compactação")
+            << "botao_mec_solos" << "TNotebook1_t6" << "Canvas5"
+            << QStringList{"teor1=10",   "teor2=12",   "teor3=14",   "teor4=16",   "teor5=18",
+                           "meas1=1.60", "meas2=1.70", "meas3=1.75", "meas4=1.72", "meas5=1.62"}
+            << "calcular13";
+    }
+
+    void rodaSobreFiguraRolaAPagina()
+    {
+        QFETCH(QString, botao);
+        QFETCH(QString, aba);
+        QFETCH(QString, canvas);
+        QFETCH(QStringList, campos);
+        QFETCH(QString, calcular);
+        QWidget* moldura = abrirDisciplina(raiz, botao);
+        QTabWidget* notebook = notebookDe(moldura);
+        QWidget* pagina = moldura->findChild<QWidget*>(aba);
+        QVERIFY(pagina);
+        for (int i = 0; i < notebook->count(); ++i)
+            if (notebook->widget(i) == pagina || notebook->widget(i)->isAncestorOf(pagina))
+                selecionarAba(notebook, i);
+        for (const QString& campo : campos) {
+            auto* e = pagina->findChild<QLineEdit*>(campo.section(QLatin1Char('='), 0, 0));
+            QVERIFY2(e, qPrintable(campo));
+            e->clear();
+            QTest::keyClicks(e, campo.section(QLatin1Char('='), 1));
+        }
+        pagina->findChild<QPushButton*>(calcular)->click();
+        QCoreApplication::processEvents();
+        plot::Figura* figura = plot::ensaio::figuraVisivel(pagina->findChild<QWidget*>(canvas));
+        QVERIFY(figura);
+
+        // The figure's top brought into view, then a notch that has room to scroll the
+        // page, over the middle of the figure's part in view.
+        QScrollArea* area = rolagem(raiz);
+        QVERIFY(area);
+        rolarAte(area, figura);
+        const QRect naRaiz(figura->mapTo(raiz, QPoint(0, 0)), figura->size());
+        const QRect emVista = naRaiz & QRect(area->viewport()->mapTo(raiz, QPoint(0, 0)), area->viewport()->size());
+        QVERIFY(!emVista.isEmpty());
+        const QPoint ponto = emVista.center();
+        QVERIFY(figura->isAncestorOf(raiz->childAt(ponto)));
+        QScrollBar* barra = area->verticalScrollBar();
+        QVERIFY(barra->maximum() > 0);
+        const bool paraBaixo = barra->value() < barra->maximum();
+        const int antes = barra->value();
+        auto vista = [&] {
+            QList<std::pair<double, double>> faixas;
+            for (const plot::ensaio::Painel& p : plot::ensaio::ler(*figura).paineis)
+                faixas << p.xlim << p.ylim;
+            return faixas;
+        };
+        const auto vistaAntes = vista();
+
+        rodar(raiz, ponto, paraBaixo ? -15 : 15);
+        QVERIFY2(paraBaixo ? barra->value() > antes : barra->value() < antes,
+                 qPrintable(QStringLiteral("a barra ficou em %1").arg(barra->value())));
+        QCOMPARE(vista(), vistaAntes);
     }
 
     // A plot window larger than the screen shows whole inside it, its figure smaller.
