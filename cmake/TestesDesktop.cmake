@@ -9,4 +9,6 @@ add_test(NAME instalacao COMMAND ${PROJECT_SOURCE_DIR}/tools/testar_instalacao.s
 add_test(NAME salvar_figura COMMAND ${PROJECT_SOURCE_DIR}/tools/testar_salvar_figura.sh ${QUARVEL_PROGRAMA})
 # A screen that changes while the program runs (xrandr).
 add_test(NAME mudanca_de_tela COMMAND ${PROJECT_SOURCE_DIR}/tools/testar_mudanca_de_tela.sh ${QUARVEL_PROGRAMA})
-set_tests_properties(instalacao salvar_figura mudanca_de_tela PROPERTIES TIMEOUT 300 RESOURCE_LOCK xvfb)
+# The launcher's frame under a real window manager (openbox).
+add_test(NAME moldura_openbox COMMAND ${PROJECT_SOURCE_DIR}/tools/testar_moldura_openbox.sh ${QUARVEL_PROGRAMA})
+set_tests_properties(instalacao salvar_figura mudanca_de_tela moldura_openbox PROPERTIES TIMEOUT 300 RESOURCE_LOCK xvfb)

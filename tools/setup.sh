@@ -14,13 +14,15 @@ PACOTES_RUN=(
   xdg-utils
 )
 # What the tests add: the fuzzing compiler, the test libraries, the comma-decimal locale,
-# a display to click on (and to change the size of), the GTK desktops' look and file
-# chooser (what Qt takes on GNOME, Xfce, Cinnamon and MATE), and the tools that check
-# the installation and build the .deb.
+# a display to click on (and to change the size of), a window manager that frames the
+# windows and the tools that read its frames, the GTK desktops' look and file chooser
+# (what Qt takes on GNOME, Xfce, Cinnamon and MATE), and the tools that check the
+# installation and build the .deb.
 PACOTES_TEST=(
   clang libclang-rt-14-dev llvm
   libgtest-dev libgmock-dev libbenchmark-dev qt6-pdf-dev
-  locales xvfb xauth imagemagick x11-apps x11-xserver-utils xdotool qt6-gtk-platformtheme
+  locales xvfb xauth imagemagick x11-apps x11-xserver-utils xdotool openbox x11-utils
+  qt6-gtk-platformtheme
   desktop-file-utils dpkg-dev file
 )
 

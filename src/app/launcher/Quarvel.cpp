@@ -6,6 +6,7 @@
 #include "mecanica/MecanicaDosSolidos.hpp"
 #include "mecanica/MecanicaDosSolos.hpp"
 #include "shell/MolduraDisciplina.hpp"
+#include "shell/widgets/na_tela.hpp"
 
 #include <QApplication>
 #include <QPushButton>
@@ -25,6 +26,8 @@ QWidget* construirRaiz(QSize tela)
     raiz->setObjectName(QStringLiteral("root"));
     raiz->setAttribute(Qt::WA_DeleteOnClose);
     configurarJanelaRaiz(raiz);
+    // Placed again once the window manager's frame is known, as every opening places it.
+    widgets::ajustarComMoldura(raiz, [raiz] { configurarJanelaRaiz(raiz); });
 
     const int bw = tela.width() / 4;
     const int bh = tela.height() / 4;

@@ -1,10 +1,13 @@
 #include "shell/widgets/na_tela.hpp"
 
 #include <QApplication>
+#include <QEvent>
 #include <QScreen>
+#include <QTimer>
 #include <QWidget>
 
 #include <algorithm>
+#include <utility>
 
 namespace widgets {
 
@@ -33,6 +36,39 @@ QMargins margensDaMoldura(const QWidget* janela)
     return {};
 }
 
+// Watches a window until its frame is known: the window manager reparents the window
+// into its frame and moves it, and Qt reads the frame's extents as it takes that move.
+// Without a window manager there is never a frame, and nothing to do.
+class EsperaMoldura : public QObject {
+public:
+    EsperaMoldura(QWidget* janela, std::function<void()> posicionar)
+        : QObject(janela), janela_(janela), posicionar_(std::move(posicionar))
+    {
+        janela->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() != QEvent::Move && e->type() != QEvent::Resize)
+            return false;
+        if (!janela_->isVisible() || janela_->frameGeometry() == janela_->geometry())
+            return false;
+        janela_->removeEventFilter(this);
+        const QScreen* tela = janela_->screen();
+        if (tela && !tela->availableGeometry().contains(janela_->frameGeometry()))
+            // Outside the event that brought the frame: placing the window sends events
+            // of its own.
+            QTimer::singleShot(0, janela_, std::move(posicionar_));
+        deleteLater();
+        return false;
+    }
+
+private:
+    QWidget* janela_;
+    std::function<void()> posicionar_;
+};
+
 }  // namespace
 
 Lugar lugarNaTela(const QWidget* janela, Lugar pedido)
@@ -59,6 +95,11 @@ void caberNaTela(QWidget* janela)
         return;
     janela->resize(lugar.tamanho);
     janela->move(lugar.moldura);
+}
+
+void ajustarComMoldura(QWidget* janela, std::function<void()> posicionar)
+{
+    new EsperaMoldura(janela, std::move(posicionar));
 }
 
 }  // namespace widgets

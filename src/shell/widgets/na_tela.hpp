@@ -7,8 +7,11 @@
 //   raiz->resize(l.tamanho);
 //   raiz->move(l.moldura);
 //   widgets::caberNaTela(janela);  // before janela->show()
+//   widgets::ajustarComMoldura(raiz, [raiz] { posicionar(raiz); });  // before the first show
 #include <QPoint>
 #include <QSize>
+
+#include <functional>
 
 class QWidget;
 
@@ -28,5 +31,11 @@ Lugar lugarNaTela(const QWidget* janela, Lugar pedido);
 // For a window about to show where the platform puts it: shrunk and moved inside the
 // available area only when its frame is larger than that area.
 void caberNaTela(QWidget* janela);
+
+// A window placed before its first show is placed without the window manager's frame,
+// which is known only once the window is mapped. `posicionar` runs once, when the frame
+// first shows round the window, if the frame then sticks out of the available area: it
+// places the window again, now that lugarNaTela counts the frame.
+void ajustarComMoldura(QWidget* janela, std::function<void()> posicionar);
 
 }  // namespace widgets
