@@ -24,10 +24,10 @@ QMarginsF necessarias(const QMarginsF& n, const QRect& a, const QRect& fora, con
 }
 
 // The figure has no use for the wheel: its tools zoom by rectangle and by right-drag.
-// QCustomPlot accepts every wheel event and stops every mouse event it leaves at
-// itself, which would keep the wheel from the scrolled page around an embedded figure;
-// ignored and let through, the wheel goes on to the page. Every other mouse event
-// QCustomPlot still accepts.
+// QCustomPlot accepts every wheel event and keeps what it ignores from its parents,
+// which would hold the wheel back from the scrolled page around an embedded figure.
+// Here the wheel is ignored and goes on to the page; QCustomPlot still accepts every
+// other mouse event itself.
 class Grafico : public QCustomPlot {
 public:
     explicit Grafico(QWidget* pai) : QCustomPlot(pai) { setAttribute(Qt::WA_NoMousePropagation, false); }
