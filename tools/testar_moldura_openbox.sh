@@ -21,10 +21,10 @@ largura=$1 altura=$2 verificar=$3 abrir=$4
 falhar() { echo "moldura_openbox (${largura} x ${altura}): $*" >&2; exit 1; }
 mkdir -p "$tmp/xdg" "$tmp/home" && chmod 700 "$tmp/xdg"
 export XDG_RUNTIME_DIR=$tmp/xdg HOME=$tmp/home
+pid=
 openbox >/dev/null 2>&1 &
 wm=$!
 trap 'kill $pid $wm 2>/dev/null || true' EXIT
-pid=
 for _ in $(seq 40); do
   xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
   sleep 0.25
