@@ -244,9 +244,9 @@ private slots:
         QTest::newRow("cement class 32.0") << "combo_resistencia_28_cimento" << "32.0" << "" << "" << false;
         QTest::newRow("a/c below zero") << "entry_resistencia_concreto_28" << "200" << "" << "" << false;
         QTest::newRow("slump not a number") << "entry_abatimento_concreto" << "70mm" << "" << "" << false;
-        QTest::newRow("water 0: slump out, size between")
+        QTest::newRow("slump out, size between")
             << "entry_abatimento_concreto" << "120" << "entry_diametro_brita" << "12.5" << false;
-        QTest::newRow("water 0: size out") << "entry_diametro_brita" << "50" << "" << "" << false;
+        QTest::newRow("size out") << "entry_diametro_brita" << "50" << "" << "" << false;
         QTest::newRow("modulus with a comma") << "entry_modulo_finura_areia" << "2,6" << "" << "" << false;
         QTest::newRow("modulus above 3.6, size between")
             << "entry_modulo_finura_areia" << "3.8" << "entry_diametro_brita" << "12.5" << false;
@@ -298,6 +298,57 @@ private slots:
         digitarCasoTrabalhado();
         calcular();
         QCOMPARE(rotulo("text_qtd_agua_valor"), QStringLiteral("22.01 litros"));
+    }
+
+    // Past the edges of the two tables, and past 1 m³ of absolute volumes, there is no
+    // mix: the page stops with the reason on standard error. Right at the edges it
+    // computes.
+    void bordasDasTabelas_data()
+    {
+        QTest::addColumn<QStringList>("digitacao");  // entry, text, entry, text, ...
+        QTest::addColumn<QString>("relato");           // empty: computes
+        QTest::addColumn<QString>("traco");
+        QTest::addColumn<QString>("agua");
+        QTest::newRow("slump 120") << QStringList{"entry_abatimento_concreto", "120"}
+                                   << "Quarvel: calcular: abatimento 120.0 mm fora da tabela de consumo de água "
+                                      "(40 a 100 mm)\n"
+                                   << "" << "";
+        QTest::newRow("slump 100") << QStringList{"entry_abatimento_concreto", "100"} << ""
+                                   << "Traço médio  1 : 1.889 : 2.440 : 0.500" << "22.17 litros";
+        QTest::newRow("modulus 3.8") << QStringList{"entry_modulo_finura_areia", "3.8"}
+                                     << "Quarvel: calcular: módulo de finura 3.8 fora da tabela de volume de brita "
+                                        "(até 3.6)\n"
+                                     << "" << "";
+        QTest::newRow("modulus 3.6") << QStringList{"entry_modulo_finura_areia", "3.6"} << ""
+                                     << "Traço médio  1 : 2.346 : 2.139 : 0.500" << "21.48 litros";
+        QTest::newRow("specific masses in g/cm3")
+            << QStringList{"entry_massa_especifica_cimento", "3.1", "entry_massa_especifica_brita", "2.7",
+                           "entry_massa_especifica_areia", "2.65"}
+            << "Quarvel: calcular: cimento, brita e água somam mais de 1 m³: sobram -498.788 m³ para a areia\n"
+            << "" << "";
+    }
+
+    void bordasDasTabelas()
+    {
+        QFETCH(QStringList, digitacao);
+        QFETCH(QString, relato);
+        QFETCH(QString, traco);
+        QFETCH(QString, agua);
+        digitarCasoTrabalhado();
+        for (const char* r : rotulos)
+            w<QLabel>(r)->setText(QStringLiteral("antes"));
+        for (qsizetype i = 0; i + 1 < digitacao.size(); i += 2)
+            digitar(digitacao[i].toLatin1().constData(), digitacao[i + 1]);
+
+        Captura erro(std::cerr);
+        calcular();
+        QCOMPARE(QString::fromStdString(erro.texto()), relato);
+        if (relato.isEmpty()) {
+            QCOMPARE(rotulo("text_traco_medio"), traco);
+            QCOMPARE(rotulo("text_qtd_agua_valor"), agua);
+        } else {
+            conferirResultados("antes", "antes", "antes", "antes", "antes");
+        }
     }
 
     void textosDigitadosNaoViramFormatacao()

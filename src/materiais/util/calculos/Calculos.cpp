@@ -1,5 +1,6 @@
 #include "materiais/util/calculos/Calculos.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 #include "materiais/util/calculos/CurvaAbrams.hpp"
@@ -70,7 +71,6 @@ double Calculos::fator_a_c(std::string_view fck, double sd, std::string_view res
 
 double Calculos::consumo_de_agua(double abatimento, double dmax)
 {
-    bool erro = false;
     std::size_t linha = 0;
     if (40 <= abatimento && abatimento <= 60)
         linha = 0;
@@ -78,23 +78,24 @@ double Calculos::consumo_de_agua(double abatimento, double dmax)
         linha = 1;
     else if (80 < abatimento && abatimento <= 100)
         linha = 2;
-    else
-        erro = true;
+    else  // any row would be a guess: a slump of 120 must not take the water of 40-60
+        numeros::falhar("abatimento " + numeros::curto(abatimento) +
+                        " mm fora da tabela de consumo de água (40 a 100 mm)");
 
     const auto& valores = mtrCa[linha];
-    double agua = 0;
     const Coluna c = localizar(dmax);
+    double agua = 0;
     switch (c.tipo) {
     case Coluna::Exata:
         agua = valores[c.indice];
         break;
     case Coluna::Entre:
-        if (!erro)
-            agua = interpolar_linearmente_dmax(diametros[c.indice], valores[c.indice],
-                                               diametros[c.indice + 1], valores[c.indice + 1], dmax);
+        agua = interpolar_linearmente_dmax(diametros[c.indice], valores[c.indice],
+                                           diametros[c.indice + 1], valores[c.indice + 1], dmax);
         break;
     case Coluna::Fora:
-        break;
+        numeros::falhar("diâmetro máximo " + numeros::curto(dmax) +
+                        " mm fora da tabela de consumo de água (9.5 a 38 mm)");
     }
     return arredondar(agua, 3);
 }
@@ -115,50 +116,40 @@ double Calculos::consumo_de_brita(double moduloDeFinura, double dmax, double mas
     const double d = arredondar(dmax, 1);
 
     static constexpr std::array<double, 9> limites{2.0, 2.2, 2.4, 2.6, 2.8, 3.0, 3.2, 3.4, 3.6};
-    bool erro = false;
     std::size_t linha = 0;
-    if (mf == 1.8) {
-        linha = 0;
-    } else {
-        erro = true;
-        for (std::size_t i = 0; i < limites.size(); ++i)
-            if (mf <= limites[i]) {
-                linha = i + 1;
-                erro = false;
-                break;
-            }
+    if (mf != 1.8) {
+        const auto acima = std::find_if(limites.begin(), limites.end(), [&](double l) { return mf <= l; });
+        // Past the table's last row no row holds: taking row 0 would give the most
+        // coarse aggregate for the coarsest sand.
+        if (acima == limites.end())
+            numeros::falhar("módulo de finura " + numeros::fixo(mf, 1) +
+                            " fora da tabela de volume de brita (até 3.6)");
+        linha = static_cast<std::size_t>(acima - limites.begin()) + 1;
     }
 
     // An odd tenth lies halfway between two rows: take the mean of the row and the
-    // one before it (row 0 wraps to the last).
+    // one before it. Row 0 is 1.8 alone, so an odd tenth always has a row before.
     const std::string texto = numeros::fixo(mf, 1);
     const char decimo = texto.back();
     const bool impar = decimo >= '0' && decimo <= '9' && (decimo - '0') % 2 == 1;
-    const std::size_t anterior = linha == 0 ? mVc.size() - 1 : linha - 1;
     auto valor = [&](std::size_t coluna) {
-        return impar ? (mVc[linha][coluna] + mVc[anterior][coluna]) / 2 : mVc[linha][coluna];
+        return impar ? (mVc[linha][coluna] + mVc[linha - 1][coluna]) / 2 : mVc[linha][coluna];
     };
 
-    double volume = 0;
     const Coluna c = localizar(d);
+    double volume = 0;
     switch (c.tipo) {
     case Coluna::Exata:
         volume = valor(c.indice);
         break;
     case Coluna::Entre:
-        if (!erro)
-            volume = interpolar_linearmente_dmax(diametros[c.indice], valor(c.indice),
-                                                 diametros[c.indice + 1], valor(c.indice + 1), d);
+        volume = interpolar_linearmente_dmax(diametros[c.indice], valor(c.indice), diametros[c.indice + 1],
+                                             valor(c.indice + 1), d);
         break;
     case Coluna::Fora:
-        erro = true;
-        break;
+        numeros::falhar("diâmetro máximo " + numeros::fixo(d, 1) +
+                        " mm fora da tabela de volume de brita (9.5 a 38 mm)");
     }
-    // The table has no value there; a zero volume would show as a mix without coarse
-    // aggregate.
-    if (erro && c.tipo != Coluna::Exata)
-        numeros::falhar("tabela de volume de brita sem valor para MF " + numeros::fixo(mf, 1) +
-                        " e diâmetro " + numeros::fixo(d, 1));
     return arredondar(volume * massaUnitariaBrita, 3);
 }
 
@@ -168,6 +159,11 @@ double Calculos::consumo_de_areia(double cc, double massaEspecificaCimento, doub
 {
     const double vm = 1 - (numeros::dividir(cc, massaEspecificaCimento) +
                            numeros::dividir(cb, massaEspecificaBrita) + numeros::dividir(ca, densidadeAgua));
+    // With nothing left for the sand there is no mix; the volume tells a unit slip
+    // (specific masses typed in g/cm³) from a mix that is merely too rich.
+    if (vm < 0)
+        numeros::falhar("cimento, brita e água somam mais de 1 m³: sobram " + numeros::fixo(vm, 3) +
+                        " m³ para a areia");
     return arredondar(vm * massaEspecificaAreia, 3);
 }
 

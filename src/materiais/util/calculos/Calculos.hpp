@@ -33,8 +33,8 @@ public:
     // above what the cement class gives) is no mix: it stops the calculation.
     static double fator_a_c(std::string_view fck, double sd, std::string_view resistenciaCimento);
 
-    // Water content Ca (kg/m³), three decimals. A slump outside 40-100 mm with a size
-    // between two columns, or a size outside 9.5-38 mm, gives 0.
+    // Water content Ca (kg/m³), three decimals. Stops where the table has no value: a
+    // slump outside 40-100 mm or a size outside 9.5-38 mm.
     static double consumo_de_agua(double abatimento, double dmax);
 
     // Cement content Cc = Ca / (a/c), three decimals.
@@ -43,11 +43,12 @@ public:
     static double interpolar_linearmente_dmax(double x0, double y0, double x1, double y1, double x);
 
     // Coarse-aggregate content Cb (kg/m³), three decimals. Stops where the table has
-    // no value (a fineness modulus above 3.6 with a size between two columns, a size
-    // outside 9.5-38 mm).
+    // no value: a fineness modulus above 3.6 or a size outside 9.5-38 mm, both after
+    // rounding to one decimal. Moduli below 1.8 take the 2.0 row.
     static double consumo_de_brita(double moduloDeFinura, double dmax, double massaUnitariaBrita);
 
-    // Sand content (kg/m³) from the absolute volumes, three decimals.
+    // Sand content (kg/m³) from the absolute volumes, three decimals. Stops when the
+    // cement, coarse aggregate and water leave a negative volume for the sand.
     static double consumo_de_areia(double cc, double massaEspecificaCimento, double cb,
                                    double massaEspecificaBrita, double ca, double densidadeAgua,
                                    double massaEspecificaAreia);

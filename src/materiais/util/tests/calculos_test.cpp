@@ -101,12 +101,35 @@ INSTANTIATE_TEST_SUITE_P(
                     CasoAgua{80, 38, 185}, CasoAgua{80.5, 38, 190}, CasoAgua{100, 25, 200},
                     CasoAgua{70, 12.5, 217.105},   // 225 + (200 − 225) / 9.5 × 3
                     CasoAgua{70, 19.04, 199.967},  // not rounded: between 19 and 25
-                    CasoAgua{50, 35, 182.5},
-                    // slump outside 40-100: row 0 on a column, nothing between columns
-                    CasoAgua{30, 19, 195}, CasoAgua{120, 32, 185}, CasoAgua{30, 12.5, 0}, CasoAgua{101, 20, 0},
-                    // size outside the table
-                    CasoAgua{70, 9.4, 0}, CasoAgua{70, 38.1, 0}, CasoAgua{70, -19, 0}),
+                    CasoAgua{50, 35, 182.5}, CasoAgua{100, 19, 205}, CasoAgua{100, 38, 190}),
     [](const auto& i) { return casos::identificador(rotulo(i.param)); });
+
+TEST(ConsumoDeAgua, ParaForaDaTabela)
+{
+    struct Caso {
+        double abatimento, dmax;
+        const char* motivo;
+    };
+    for (const Caso& c : {
+             // no row: whatever the size, the 40-60 row would be a guess
+             Caso{120, 19, "abatimento 120.0 mm fora da tabela de consumo de água (40 a 100 mm)"},
+             Caso{30, 19, "abatimento 30.0 mm fora da tabela de consumo de água (40 a 100 mm)"},
+             Caso{39.99, 38, "abatimento 39.99 mm fora da tabela de consumo de água (40 a 100 mm)"},
+             Caso{100.001, 9.5, "abatimento 100.001 mm fora da tabela de consumo de água (40 a 100 mm)"},
+             Caso{30, 12.5, "abatimento 30.0 mm fora da tabela de consumo de água (40 a 100 mm)"},
+             // no column
+             Caso{70, 9.4, "diâmetro máximo 9.4 mm fora da tabela de consumo de água (9.5 a 38 mm)"},
+             Caso{70, 38.1, "diâmetro máximo 38.1 mm fora da tabela de consumo de água (9.5 a 38 mm)"},
+             Caso{70, -19, "diâmetro máximo -19.0 mm fora da tabela de consumo de água (9.5 a 38 mm)"},
+         }) {
+        try {
+            Calculos::consumo_de_agua(c.abatimento, c.dmax);
+            ADD_FAILURE() << c.abatimento << " mm, " << c.dmax << " mm: no stop";
+        } catch (const numeros::Falha& f) {
+            EXPECT_STREQ(f.what(), c.motivo);
+        }
+    }
+}
 
 // ---- coarse aggregate -----------------------------------------------------------
 
@@ -143,8 +166,7 @@ INSTANTIATE_TEST_SUITE_P(
                     CasoBrita{2.35, 19, 710},   // 2.4: row 3
                     CasoBrita{1.84, 19, 770},   // 1.8
                     CasoBrita{2.04, 25, 775},   // 2.0
-                    // above 3.6 on a column: row 0, or the mean of rows 0 and 9
-                    CasoBrita{3.8, 19, 770}, CasoBrita{3.7, 19, 680},
+                    CasoBrita{3.65, 19, 590},   // 3.6 (just below on its binary value): the last row
                     // the size is rounded too
                     CasoBrita{2.6, 19.04, 690}, CasoBrita{2.6, 9.46, 565},
                     CasoBrita{2.6, 12.5, 604.474}, CasoBrita{2.5, 22, 712.5}),
@@ -156,13 +178,29 @@ TEST(ConsumoDeBrita, MultiplicaPelaMassaUnitariaComTresCasas)
     EXPECT_EQ(Calculos::consumo_de_brita(2.6, 19, 1450.0007), 1000.5);
 }
 
-TEST(ConsumoDeBrita, SemValorNaTabelaPara)
+TEST(ConsumoDeBrita, ParaForaDaTabela)
 {
-    // A volume of 0 would show as a mix without coarse aggregate.
-    EXPECT_THROW(Calculos::consumo_de_brita(3.8, 12.5, 1450), numeros::Falha);
-    EXPECT_THROW(Calculos::consumo_de_brita(3.7, 22, 1450), numeros::Falha);
-    EXPECT_THROW(Calculos::consumo_de_brita(2.6, 9.4, 1450), numeros::Falha);
-    EXPECT_THROW(Calculos::consumo_de_brita(2.6, 38.1, 1450), numeros::Falha);
+    struct Caso {
+        double mf, dmax;
+        const char* motivo;
+    };
+    for (const Caso& c : {
+             // above 3.6 after rounding, on a column or between two
+             Caso{3.8, 19, "módulo de finura 3.8 fora da tabela de volume de brita (até 3.6)"},
+             Caso{3.7, 19, "módulo de finura 3.7 fora da tabela de volume de brita (até 3.6)"},
+             Caso{3.66, 38, "módulo de finura 3.7 fora da tabela de volume de brita (até 3.6)"},
+             Caso{3.8, 12.5, "módulo de finura 3.8 fora da tabela de volume de brita (até 3.6)"},
+             Caso{3.7, 22, "módulo de finura 3.7 fora da tabela de volume de brita (até 3.6)"},
+             Caso{2.6, 9.4, "diâmetro máximo 9.4 mm fora da tabela de volume de brita (9.5 a 38 mm)"},
+             Caso{2.6, 38.1, "diâmetro máximo 38.1 mm fora da tabela de volume de brita (9.5 a 38 mm)"},
+         }) {
+        try {
+            Calculos::consumo_de_brita(c.mf, c.dmax, 1450);
+            ADD_FAILURE() << "MF " << c.mf << ", D " << c.dmax << ": no stop";
+        } catch (const numeros::Falha& f) {
+            EXPECT_STREQ(f.what(), c.motivo);
+        }
+    }
 }
 
 // ---- contents, unit mix, boxes, water -------------------------------------------
@@ -176,9 +214,18 @@ TEST(Consumos, CasoTrabalhado)
     EXPECT_EQ(Calculos::get_litros_agua(25, 3, 99.5115), "22.01 litros");
 }
 
-TEST(Consumos, VolumesAbsolutosAcimaDeUmMetroCubicoDaoAreiaNegativa)
+TEST(Consumos, VolumesAbsolutosAcimaDeUmMetroCubicoParam)
 {
-    EXPECT_LT(Calculos::consumo_de_areia(1500, 3100, 1000.5, 2700, 200, 1000, 2650), 0);
+    // Specific masses typed in g/cm³: the volume left for the sand names the slip.
+    try {
+        Calculos::consumo_de_areia(400, 3.1, 1000.5, 2.7, 200, 1000, 2.65);
+        ADD_FAILURE() << "no stop";
+    } catch (const numeros::Falha& f) {
+        EXPECT_STREQ(f.what(), "cimento, brita e água somam mais de 1 m³: sobram -498.788 m³ para a areia");
+    }
+    EXPECT_THROW(Calculos::consumo_de_areia(1500, 3100, 1000.5, 2700, 200, 1000, 2650), numeros::Falha);
+    // Exactly nothing left is a mix without sand, not a negative one.
+    EXPECT_EQ(Calculos::consumo_de_areia(1000, 2000, 1000, 4000, 250, 1000, 2650), 0);
 }
 
 TEST(Consumos, DivisoresZeroParam)

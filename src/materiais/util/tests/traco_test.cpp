@@ -80,30 +80,29 @@ TEST(Traco, TextosDaPadiolaEDoRegistroComoDigitados)
     EXPECT_EQ(escritas[2].second, "2 padiolas com h = 21.1 cm");
 }
 
-TEST(Traco, ModuloAcimaDe36NumaColunaCalculaSemAviso)
+TEST(Traco, BordasDasTabelasCalculam)
 {
-    Entradas e;
-    e.mf = "3.8";
-    bool parou = true;
-    const Escritas escritas = rodar(e, parou);
-    EXPECT_FALSE(parou);
-    ASSERT_EQ(escritas.size(), 5u);
-    EXPECT_EQ(escritas[0].second, "Traço médio  1 : 1.706 : 2.791 : 0.500");  // volume 0.77 of row 0
-}
-
-TEST(Traco, VolumesAcimaDeUmMetroCubicoDaoAreiaNegativaNumaPadiola)
-{
-    Entradas e;
-    e.meCimento = "300";  // the cement alone takes 1.33 m³
-    bool parou = true;
-    const Escritas escritas = rodar(e, parou);
-    EXPECT_FALSE(parou);
-    const Escritas esperado{{"traco", "Traço médio  1 : -5.988 : 2.501 : 0.500"},
-                            {"padiola", "*Padiola: 35 X 45 X 30cm"},
-                            {"areia", "1 padiola com h = -126.7 cm"},
-                            {"brita", "2 padiolas com h = 27.4 cm"},
-                            {"agua", "33.98 litros"}};
-    EXPECT_EQ(escritas, esperado);
+    struct Caso {
+        const char* porque;
+        std::function<void(Entradas&)> mudar;
+        const char* traco;
+        const char* agua;
+    };
+    for (const Caso& c : {
+             Caso{"slump 100: the last water row", [](Entradas& e) { e.abatimento = "100"; },
+                  "Traço médio  1 : 1.889 : 2.440 : 0.500", "22.17 litros"},
+             Caso{"modulus 3.6: the last coarse row", [](Entradas& e) { e.mf = "3.6"; },
+                  "Traço médio  1 : 2.346 : 2.139 : 0.500", "21.48 litros"},
+         }) {
+        Entradas e;
+        c.mudar(e);
+        bool parou = true;
+        const Escritas escritas = rodar(e, parou);
+        EXPECT_FALSE(parou) << c.porque;
+        ASSERT_EQ(escritas.size(), 5u) << c.porque;
+        EXPECT_EQ(escritas[0].second, c.traco) << c.porque;
+        EXPECT_EQ(escritas[4].second, c.agua) << c.porque;
+    }
 }
 
 struct CasoFalha {
@@ -143,15 +142,19 @@ INSTANTIATE_TEST_SUITE_P(
         CasoFalha{"fcj of zero", [](Entradas& e) { e.fck = "-6.6"; }, false},
         CasoFalha{"a/c below zero", [](Entradas& e) { e.fck = "200"; }, false},
         CasoFalha{"slump not a number", [](Entradas& e) { e.abatimento = "setenta"; }, false},
-        CasoFalha{"slump outside, size between columns: water 0",
+        CasoFalha{"slump above 100 on a column", [](Entradas& e) { e.abatimento = "120"; }, false},
+        CasoFalha{"slump below 40 on a column", [](Entradas& e) { e.abatimento = "30"; }, false},
+        CasoFalha{"slump outside, size between columns",
                   [](Entradas& e) {
                       e.abatimento = "30";
                       e.diametro = "12.5";
                   },
                   false},
-        CasoFalha{"size above the table: water 0", [](Entradas& e) { e.diametro = "50"; }, false},
-        CasoFalha{"size below the table: water 0", [](Entradas& e) { e.diametro = "5"; }, false},
+        CasoFalha{"size above the table", [](Entradas& e) { e.diametro = "50"; }, false},
+        CasoFalha{"size below the table", [](Entradas& e) { e.diametro = "5"; }, false},
         CasoFalha{"fineness modulus with a comma", [](Entradas& e) { e.mf = "2,6"; }, false},
+        CasoFalha{"modulus above 3.6 on a column", [](Entradas& e) { e.mf = "3.8"; }, false},
+        CasoFalha{"modulus rounding to 3.7", [](Entradas& e) { e.mf = "3.66"; }, false},
         CasoFalha{"modulus above 3.6, size between columns",
                   [](Entradas& e) {
                       e.mf = "3.8";
@@ -160,6 +163,14 @@ INSTANTIATE_TEST_SUITE_P(
                   false},
         CasoFalha{"coarse unit mass not a number", [](Entradas& e) { e.muBrita = "x"; }, false},
         CasoFalha{"cement specific mass zero", [](Entradas& e) { e.meCimento = "0"; }, false},
+        CasoFalha{"absolute volumes above 1 m3", [](Entradas& e) { e.meCimento = "300"; }, false},
+        CasoFalha{"specific masses in g/cm3",
+                  [](Entradas& e) {
+                      e.meCimento = "3.1";
+                      e.meBrita = "2.7";
+                      e.meAreia = "2.65";
+                  },
+                  false},
         CasoFalha{"coarse specific mass not a number", [](Entradas& e) { e.meBrita = ""; }, false},
         CasoFalha{"sand specific mass not a number", [](Entradas& e) { e.meAreia = "2.650,0"; }, false},
         CasoFalha{"sand unit mass not a number", [](Entradas& e) { e.muAreia = "x"; }, true},
