@@ -9,12 +9,10 @@ namespace calculo_numerico {
 std::vector<std::vector<double>> iteracoesJacobi(const Matriz& A, const std::vector<double>& b,
                                                  long long nIteracoes)
 {
+    exigirQuadrada(A);
     const std::size_t R = A.size();
     if (R == 0 || b.size() != R)
         numeros::falhar("o vetor das constantes deve ter um valor por linha da matriz");
-    for (const auto& linha : A)
-        if (linha.size() < R)
-            numeros::falhar("a matriz dos coeficientes tem menos colunas que linhas");
 
     Matriz C(R, std::vector<double>(R, 0.0));
     std::vector<double> g(R);

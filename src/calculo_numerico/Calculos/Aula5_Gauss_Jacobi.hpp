@@ -10,8 +10,7 @@ namespace calculo_numerico {
 
 // The iterates x¹ … xⁿ of x = C · x + g from x⁰ = 0, C[i][j] = −A[i][j] / A[i][i] off the
 // diagonal, g[i] = b[i] / A[i][i] (IEEE division: a zero diagonal gives inf/nan).
-// Only the first R columns of A are read. Stops (numeros::Falha) when b does not have
-// one value per row or a row of A is shorter than R.
+// Stops (numeros::Falha) when A is not square or b does not have one value per row.
 std::vector<std::vector<double>> iteracoesJacobi(const Matriz& A, const std::vector<double>& b,
                                                  long long nIteracoes);
 

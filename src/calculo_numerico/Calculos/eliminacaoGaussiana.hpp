@@ -10,7 +10,7 @@ namespace calculo_numerico {
 
 // Solution of A · x = b in IEEE doubles: a zero pivot that no row below can replace
 // is divided by anyway, and its inf/nan flow into the solution. Stops (numeros::Falha)
-// when b does not have one value per row or a step needs a column A lacks.
+// when A is not square or b does not have one value per row.
 std::vector<double> solucaoEliminacao(Matriz A, const std::vector<double>& b);
 
 // Reads the converted texts (lerMatriz, lerLista) and gives the page's result text,

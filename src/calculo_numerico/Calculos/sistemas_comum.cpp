@@ -29,19 +29,15 @@ std::string textoVetor(const std::vector<double>& valores)
     return texto;
 }
 
-double& elemento(Matriz& m, std::size_t i, std::size_t j)
+void exigirQuadrada(const Matriz& A)
 {
-    if (i >= m.size() || j >= m[i].size())
-        numeros::falhar("índice fora do intervalo: [" + std::to_string(i) + "][" + std::to_string(j)
-                        + "]");
-    return m[i][j];
-}
-
-double elemento(const std::vector<double>& v, std::size_t i)
-{
-    if (i >= v.size())
-        numeros::falhar("índice fora do intervalo: [" + std::to_string(i) + "]");
-    return v[i];
+    auto contar = [](std::size_t n, const char* nome) {
+        return std::to_string(n) + " " + nome + (n == 1 ? "" : "s");
+    };
+    for (const auto& linha : A)
+        if (linha.size() != A.size())
+            numeros::falhar("a matriz dos coeficientes deve ser quadrada (dadas: " + contar(A.size(), "linha") +
+                            " e " + contar(linha.size(), "coluna") + ")");
 }
 
 }  // namespace calculo_numerico

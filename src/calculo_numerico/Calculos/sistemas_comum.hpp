@@ -1,6 +1,7 @@
 #pragma once
 // What both linear-system solvers share: the conversion of the two multi-line input
-// areas into list texts, checked element access, and the vector text of the results.
+// areas into list texts, the check that the system is square, and the vector text of
+// the results.
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -18,9 +19,8 @@ std::string converterConstantes(std::string_view texto);
 // "[" values with 4 decimals joined by ", " "]" ("inf", "-inf", "nan", "-0.0000" kept).
 std::string textoVetor(const std::vector<double>& valores);
 
-// Element access that stops the calculation instead of reading past a row or column:
-// a non-square system ends where a step needs a column the matrix lacks.
-double& elemento(Matriz& m, std::size_t i, std::size_t j);
-double elemento(const std::vector<double>& v, std::size_t i);
+// Stops unless A has as many columns as rows: with more equations than unknowns, or
+// fewer, the solvers would show numbers that solve nothing.
+void exigirQuadrada(const Matriz& A);
 
 }  // namespace calculo_numerico

@@ -69,10 +69,7 @@ INSTANTIATE_TEST_SUITE_P(
         // A zero column with no row to swap in: 0/0 spreads.
         CasoSistema{"[0, 1]\n[0, 1]\n", "[1]\n[1]\n", "[nan, nan]"},
         // A tiny negative value keeps its sign at 4 decimals.
-        CasoSistema{"[[100000]]\n", "[-1e-9]\n", "[-0.0000]"},
-        // Extra columns of A take part in the elimination but not in the back
-        // substitution: no column is missing, so a result shows.
-        CasoSistema{"[1, 0, 5]\n[0, 2, 7]\n", "[1]\n[4]\n", "[1.0000, 2.0000]"}));
+        CasoSistema{"[[100000]]\n", "[-1e-9]\n", "[-0.0000]"}));
 
 TEST(Eliminacao, TextosQueNaoFormamUmSistema)
 {
@@ -88,19 +85,44 @@ TEST(Eliminacao, TextosQueNaoFormamUmSistema)
         {"[1, 2]\n[3, 4]\n", "[1]\n", ""},            // fewer constants than rows
         {"[1, 2]\n[3, 4]\n", "[5]\n[6]\n   ", ""},    // a line of blanks after the constants
         {"\n", "\n", ""},                             // nothing typed
-        // Fewer columns than rows: back substitution needs a column the matrix lacks.
-        {"[1]\n[2]\n[3]\n", "[1]\n[2]\n[3]\n", ""},
     };
     for (const auto& c : recusados)
         EXPECT_THROW(eliminar(c.coeficientes, c.constantes), numeros::Falha)
             << c.coeficientes << " | " << c.constantes;
 }
 
-TEST(Eliminacao, UmaColunaAMenosAindaCabeNaMatrizAumentada)
+// A non-square A would give as many values as it has rows, and they would solve
+// nothing; both solvers refuse it and say its shape.
+TEST(Sistemas, MatrizNaoQuadradaPara)
 {
-    // With one column less than rows, the constants column stands where the last pivot
-    // would be: no column is missing and the steps run to the end.
-    EXPECT_EQ(eliminar("[1]\n[2]\n", "[3]\n[4]\n"), "Vetor solução x:\n\n[0.0000, 1.0000]");
+    struct Caso {
+        const char* coeficientes;
+        const char* constantes;
+        const char* motivo;
+    };
+    const Caso casos[] = {
+        {"[1, 0]\n[0, 1]\n[1, 1]\n", "[1]\n[2]\n[4]\n", "(dadas: 3 linhas e 2 colunas)"},
+        {"[1, 0, 1]\n[0, 1, 1]\n", "[1]\n[1]\n", "(dadas: 2 linhas e 3 colunas)"},
+        {"[4, 1, 1]\n[2, 5, 1]\n", "[9]\n[12]\n", "(dadas: 2 linhas e 3 colunas)"},
+        {"[1]\n[2]\n", "[3]\n[4]\n", "(dadas: 2 linhas e 1 coluna)"},
+        {"[1]\n[2]\n[3]\n", "[1]\n[2]\n[3]\n", "(dadas: 3 linhas e 1 coluna)"},
+        {"[[1, 2]]\n", "[3]\n", "(dadas: 1 linha e 2 colunas)"},
+    };
+    const std::string inicio = "a matriz dos coeficientes deve ser quadrada ";
+    for (const auto& c : casos) {
+        for (int solver = 0; solver < 2; ++solver) {
+            try {
+                if (solver == 0)
+                    eliminar(c.coeficientes, c.constantes);
+                else
+                    jacobi(c.coeficientes, c.constantes, "3");
+                ADD_FAILURE() << (solver == 0 ? "elimination" : "Jacobi") << " of " << c.coeficientes
+                              << ": no stop";
+            } catch (const numeros::Falha& f) {
+                EXPECT_EQ(f.what(), inicio + c.motivo) << c.coeficientes;
+            }
+        }
+    }
 }
 
 TEST(GaussJacobi, TresVarreduras)
@@ -131,15 +153,8 @@ TEST(GaussJacobi, NumerosDeDoisAlgarismosEDiagonalNula)
                     " 2                [nan, nan]\n");
 }
 
-TEST(GaussJacobi, UsaSoAsPrimeirasColunas)
-{
-    EXPECT_EQ(jacobi("[4, 1, 100]\n[2, 5, 100]\n", "[9]\n[12]\n", "1"),
-              cabecalhoJacobi + " 1                [2.2500, 2.4000]\n");
-}
-
 TEST(GaussJacobi, FalhasNaoProduzemTexto)
 {
-    EXPECT_THROW(jacobi("[1]\n[2]\n", "[1]\n[2]\n", "1"), numeros::Falha);  // too few columns
     EXPECT_THROW(jacobi("[4, 1]\n[2, 5]\n", "[9]\n", "1"), numeros::Falha);
     EXPECT_THROW(jacobi("[4, 1]\n[2, 5]\n", "[9]\n[12]\n", "2.5"), numeros::Falha);
     EXPECT_THROW(jacobi("[4, 1]\n[2, 5]\n", "[9]\n[12]\n", ""), numeros::Falha);

@@ -25,14 +25,15 @@ void digitarLinhas(QWidget* w, const QString& texto)
     }
 }
 
-// Standard output captured while it lives.
+// A standard stream (standard output unless told) captured while it lives.
 class Saida {
 public:
-    Saida() : antigo_(std::cout.rdbuf(buffer_.rdbuf())) {}
-    ~Saida() { std::cout.rdbuf(antigo_); }
+    explicit Saida(std::ostream& fluxo = std::cout) : fluxo_(fluxo), antigo_(fluxo.rdbuf(buffer_.rdbuf())) {}
+    ~Saida() { fluxo_.rdbuf(antigo_); }
     std::string texto() const { return buffer_.str(); }
 
 private:
+    std::ostream& fluxo_;
     std::ostringstream buffer_;
     std::streambuf* antigo_;
 };
@@ -165,6 +166,8 @@ private slots:
             QTest::newRow(p + "constantes demais") << aba << "[1, 2]\n[3, 4]" << "[1]\n[2]\n[3]" << n;
             QTest::newRow(p + "brancos depois") << aba << "[1, 2]\n[3, 4]" << "[5]\n[6]\n   " << n;
             QTest::newRow(p + "colunas de menos") << aba << "[1]\n[2]\n[3]" << "[1]\n[2]\n[3]" << n;
+            QTest::newRow(p + "linhas a mais") << aba << "[1, 0]\n[0, 1]\n[1, 1]" << "[1]\n[2]\n[4]" << n;
+            QTest::newRow(p + "colunas a mais") << aba << "[1, 0, 1]\n[0, 1, 1]" << "[1]\n[1]" << n;
             QTest::newRow(p + "falha de avaliacao") << aba << "[1, 2]\n[3, 1/0]" << "[1]\n[2]" << n;
             QTest::newRow(p + "vazio") << aba << "" << "" << n;
         }
@@ -191,6 +194,42 @@ private slots:
         QCOMPARE(resultado()->texto(), anterior);
         QVERIFY(resultado()->isReadOnly());
         QCOMPARE(saida.texto(), std::string());
+    }
+
+    // More equations than unknowns, or fewer: no solution to show, and the reason on
+    // standard error.
+    void matrizNaoQuadradaTermina_data()
+    {
+        QTest::addColumn<int>("aba");
+        QTest::addColumn<QString>("a");
+        QTest::addColumn<QString>("b");
+        QTest::addColumn<QString>("relato");
+        QTest::newRow("elim 3x2") << 5 << "[1, 0]\n[0, 1]\n[1, 1]\n" << "[1]\n[2]\n[4]\n"
+                                  << "Quarvel: eliminacaoGaussiana: a matriz dos coeficientes deve ser quadrada "
+                                     "(dadas: 3 linhas e 2 colunas)\n";
+        QTest::newRow("elim 2x3") << 5 << "[1, 0, 1]\n[0, 1, 1]\n" << "[1]\n[1]\n"
+                                  << "Quarvel: eliminacaoGaussiana: a matriz dos coeficientes deve ser quadrada "
+                                     "(dadas: 2 linhas e 3 colunas)\n";
+        QTest::newRow("jacobi 2x3") << 6 << "[4, 1, 1]\n[2, 5, 1]\n" << "[9]\n[12]\n"
+                                    << "Quarvel: gaussJacobi: a matriz dos coeficientes deve ser quadrada "
+                                       "(dadas: 2 linhas e 3 colunas)\n";
+    }
+
+    void matrizNaoQuadradaTermina()
+    {
+        QFETCH(int, aba);
+        QFETCH(QString, a);
+        QFETCH(QString, b);
+        QFETCH(QString, relato);
+        abrir(aba);
+        resultado()->setPlainText(QStringLiteral("antes"));
+        preencher(a, b, aba == 6 ? QStringLiteral("3") : QString());
+        Saida saida;
+        Saida erro(std::cerr);
+        calcular();
+        QCOMPARE(resultado()->texto(), QStringLiteral("antes"));
+        QCOMPARE(saida.texto(), std::string());
+        QCOMPARE(QString::fromStdString(erro.texto()), relato);
     }
 
     void gaussJacobi()
