@@ -23,6 +23,15 @@ std::string unidade(const std::string& escolha)
     return "kN/m³";
 }
 
+double pesoAguaPadrao(const std::string& escolha)
+{
+    if (escolha == "2")
+        return 1;
+    if (escolha == "3")
+        return 62.4;
+    return 10;
+}
+
 int contarCamadas(const std::array<bool, kCamadas + 1>& marcadas)
 {
     for (int k = kCamadas; k >= 2; --k)
@@ -37,7 +46,7 @@ Diagrama calcular(const Perfil& perfil)
     d.unidade = unidade(perfil.unidades);
     d.n = perfil.n < 1 ? 1 : (perfil.n > kCamadas ? kCamadas : perfil.n);
 
-    const double gamaAgua = ler(perfil.agua, 10);
+    const double gamaAgua = ler(perfil.agua, pesoAguaPadrao(perfil.unidades));
     for (int k = 0; k < kCamadas; ++k)
         d.espessura[k] = ler(perfil.camadas[k].espessura, 0);
     for (int k = 0; k < kCamadas; ++k) {

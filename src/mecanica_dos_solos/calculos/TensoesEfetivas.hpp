@@ -23,7 +23,7 @@ struct Camada {
 
 struct Perfil {
     std::string unidades = "1";  // "1" kN and metres, "2" tf and metres, "3" lbf and ft
-    std::string agua;            // unit weight of water (10 when unreadable)
+    std::string agua;            // unit weight of water (pesoAguaPadrao when unreadable)
     std::string sobrecarga;      // surcharge (0 when unreadable)
     std::array<Camada, kCamadas> camadas;
     int n = 1;                   // layers drawn, 1..20
@@ -47,6 +47,10 @@ struct Diagrama {
 
 // Unit text of the unit choice; the stresses themselves are never converted.
 std::string unidade(const std::string& escolha);
+
+// Water's unit weight in the chosen units, taken when its field is unreadable: 10
+// kN/m³, 1 tf/m³ or 62.4 lbf/ft³. Nothing else is converted.
+double pesoAguaPadrao(const std::string& escolha);
 
 // Layer count from the ticked boxes: marcadas[k] is box k (2..20; 0 and 1 unused).
 // The highest ticked box, 1 when none is.

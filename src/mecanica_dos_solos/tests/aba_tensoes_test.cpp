@@ -180,12 +180,19 @@ private slots:
         QTest::newRow("submerso sem agua") << QList<Camada>{{1, "2", "9", 2}} << "" << "9.81" << 1
                                            << QStringList{"Solo 1: γ Submerso=9.00 kN/m³"}
                                            << QStringList{"0.00", "18.00"};
-        QTest::newRow("tf") << duas << "10" << "" << 2
-                            << QStringList{"Solo 1: γ Natural=18.00 tf/m³", "Solo 2: γ Saturado=20.00 tf/m³"}
-                            << QStringList{"10.00", "46.00", "76.00"};
-        QTest::newRow("lbf") << duas << "10" << "" << 3
-                             << QStringList{"Solo 1: γ Natural=18.00 lbf/ft³", "Solo 2: γ Saturado=20.00 lbf/ft³"}
-                             << QStringList{"10.00", "46.00", "76.00"};
+        // An empty water field weighs water in the units chosen; a typed one is used as
+        // typed, and nothing else converts.
+        QTest::newRow("tf agua vazia vale 1")
+            << QList<Camada>{{1, "2", "1.8", 0}, {2, "3", "2.0", 1}} << "" << "" << 2
+            << QStringList{"Solo 1: γ Natural=1.80 tf/m³", "Solo 2: γ Saturado=2.00 tf/m³"}
+            << QStringList{"0.00", "3.60", "6.60"};
+        QTest::newRow("lbf agua vazia vale 62.4")
+            << QList<Camada>{{1, "2", "110", 0}, {2, "3", "125", 1}} << "" << "" << 3
+            << QStringList{"Solo 1: γ Natural=110.00 lbf/ft³", "Solo 2: γ Saturado=125.00 lbf/ft³"}
+            << QStringList{"0.00", "220.00", "407.80"};
+        QTest::newRow("tf agua digitada") << duas << "10" << "10" << 2
+                                          << QStringList{"Solo 1: γ Natural=18.00 tf/m³", "Solo 2: γ Saturado=20.00 tf/m³"}
+                                          << QStringList{"10.00", "46.00", "76.00"};
         // A decimal comma makes the field unreadable: thickness 0; weight 0 even when saturated.
         QTest::newRow("virgulas") << QList<Camada>{{1, "2,5", "18", 0}, {2, "3", "20,5", 1}} << "1" << "" << 1
                                   << QStringList{"Solo 1: γ Natural=18.00 kN/m³", "Solo 2: γ Saturado=0.00 kN/m³"}

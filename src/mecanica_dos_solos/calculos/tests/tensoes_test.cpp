@@ -90,6 +90,34 @@ TEST(TensoesEfetivas, PadroesDeCamposIlegiveis)
     EXPECT_EQ(calcular(perfil({{"-2", "1", kNatural}})).z[1], -2.0);
 }
 
+// Water weighs 10 kN/m³, 1 tf/m³ or 62.4 lbf/ft³: an empty or unreadable water field
+// takes the one of the units chosen; a typed one is used as typed, in any units.
+TEST(TensoesEfetivas, AguaPadraoSegueAsUnidades)
+{
+    struct Caso {
+        const char* escolha;
+        const char* agua;
+        std::vector<std::string> esperado;
+    } casos[] = {
+        // 2 m of 1.8 natural over 3 m of 2.0 saturated
+        {"1", "", {"0.00", "3.60", "-20.40"}},  // kN/m³: the unit weights are not in kN
+        {"2", "", {"0.00", "3.60", "6.60"}},
+        {"2", "1,0", {"0.00", "3.60", "6.60"}},
+        {"2", "0.981", {"0.00", "3.60", "6.66"}},
+        {"2", "10", {"0.00", "3.60", "-20.40"}},
+        {"3", "", {"0.00", "3.60", "-177.60"}},
+    };
+    for (const Caso& c : casos) {
+        Perfil p = perfil({{"2", "1.8", kNatural}, {"3", "2.0", kSaturado}}, "", c.agua);
+        p.unidades = c.escolha;
+        EXPECT_EQ(rotulos(calcular(p)), c.esperado) << c.escolha << ", água \"" << c.agua << '"';
+    }
+    // In lbf and ft: 3 ft of 120 lbf/ft³ saturated leaves 3 × 57.6.
+    Perfil p = perfil({{"3", "120", kSaturado}});
+    p.unidades = "3";
+    EXPECT_EQ(calcular(p).rotuloTensao(1), "172.80");
+}
+
 TEST(TensoesEfetivas, UnidadesSoMudamAsLegendas)
 {
     for (auto [escolha, texto] : {std::pair{"1", "kN/m³"}, {"2", "tf/m³"}, {"3", "lbf/ft³"}}) {
