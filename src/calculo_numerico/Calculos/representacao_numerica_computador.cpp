@@ -92,9 +92,13 @@ Representacao calcularRepresentacao(double x, long long bits)
     r.inferior = -M * (0.03 - 1);
     r.superior = M * (0.03 + 1);
 
-    if (bits == 32)
+    if (bits == 32) {
+        // The 8-bit biased exponent of a single holds 254 at most for a finite number.
+        if (r.expoente > 127)
+            numeros::falhar("número grande demais para 32 bits: expoente normalizado " +
+                            numeros::inteiro(r.expoente) + " (o máximo é 127)");
         r.expoentePolarizado = r.expoente + 127;
-    else if (bits == 64)
+    } else if (bits == 64)
         r.expoentePolarizado = r.expoente + 1023;
     else
         numeros::falhar("número de bits diferente de 32 e 64");

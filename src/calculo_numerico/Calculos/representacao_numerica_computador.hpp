@@ -22,7 +22,8 @@ struct Representacao {
 
 // Throws numeros::Falha for an unreadable number or bit choice, a choice other than
 // 32 or 64, and for numbers the representation cannot be found for: not finite,
-// below 2**-10 (zero and negatives among them) or an exact power of two.
+// below 2**-10 (zero and negatives among them) or an exact power of two; and, with 32
+// bits, for numbers a single cannot hold (normalised exponent above 127).
 Representacao calcularRepresentacao(double x, long long bits);
 
 std::string textoRepresentacao(const Representacao& r);

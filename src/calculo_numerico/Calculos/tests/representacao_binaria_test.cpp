@@ -73,12 +73,28 @@ TEST(RepresentacaoBinaria, IntervaloComoEscrito)
     EXPECT_EQ(calcularRepresentacao(0.3, 32).digitosFracao.size(), 52u);
 }
 
-TEST(RepresentacaoBinaria, MaiorNumeroFinitoTermina)
+// The largest exponent each machine holds: 1023 in 64 bits (every finite double),
+// 127 in 32 bits, biased to 254, the largest a finite single has.
+TEST(RepresentacaoBinaria, MaiorExpoenteDeCadaMaquina)
 {
     const Representacao r = calcularRepresentacao(1e308, 64);
     EXPECT_EQ(r.expoente, 1023);
     EXPECT_EQ(r.expoentePolarizado, 2046);
-    EXPECT_EQ(calcularRepresentacao(1.7976931348623157e308, 32).expoente, 1023);
+    EXPECT_EQ(calcularRepresentacao(1.7976931348623157e308, 64).expoentePolarizado, 2046);
+
+    const std::string t = texto("3e38", "32");
+    EXPECT_NE(t.find("Expoente Normalizado:\n127\n\nIntervalo"), std::string::npos) << t;
+    EXPECT_NE(t.find("Expoente Polarizado para 32 bits:\n254\n\n"
+                     "BINÁRIO: EXPOENTE POLARIZADO (em ordem):\n[1, 1, 1, 1, 1, 1, 1, 0]\n"),
+              std::string::npos)
+        << t;
+
+    try {
+        calcularRepresentacao(1e40, 32);
+        ADD_FAILURE() << "1e40 in 32 bits: no stop";
+    } catch (const numeros::Falha& f) {
+        EXPECT_STREQ(f.what(), "número grande demais para 32 bits: expoente normalizado 132 (o máximo é 127)");
+    }
 }
 
 // Numbers outside what the page handles end the calculation (no endless loop) with a
@@ -90,6 +106,8 @@ TEST(RepresentacaoBinaria, EntradasRecusadasTerminamSemEscrever)
         {"0", "32"},     {"-3", "64"},      {"-0.0", "64"},   {"0.0001", "32"},
         {"1e-300", "64"}, {"4", "32"},      {"1", "64"},      {"2", "32"},
         {"0.5", "64"},   {"0.0009765625", "32"}, {"1e400", "64"}, {"1024", "32"},
+        // beyond a single's exponent, with 32 bits only
+        {"1e40", "32"},  {"3.5e38", "32"},  {"1.7976931348623157e308", "32"},
     };
     for (const auto& caso : numeros) {
         std::ostringstream saida;

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
+#include <algorithm>
 
 using calculo_numerico::ensaio::Captura;
 
@@ -106,6 +107,16 @@ private slots:
                "BINÁRIO: MANTISSA (em ordem):\n[1, 0, 0, 1, 1, 0, 0, 1, 1, 0, 0, 1, 1, 0, 0, 1, 1, "
                "0, 0, 1, 1, 0, 0, 1, 1, 0, 0, 1, 1, 0, 0, 1, 1, 0, 0, 1, 1, 0, 0, 1, 1, 0, 0, 1, 1, "
                "0, 0, 1, 1, 0, 1]";
+        // A single's largest exponent: 127, biased to 254.
+        QTest::newRow("3e38 em 32") << "3e38" << "radio_32"
+            << "Mantissa:\n1.7632415262334313\n\n"
+               "Expoente Normalizado:\n127\n\n"
+               "Intervalo de confiança:\n(0.7403442804464284, 0.7861387720204343)\n\n"
+               "Expoente Polarizado para 32 bits:\n254\n\n"
+               "BINÁRIO: EXPOENTE POLARIZADO (em ordem):\n[1, 1, 1, 1, 1, 1, 1, 0]\n\n"
+               "BINÁRIO: MANTISSA (em ordem):\n[1, 1, 0, 0, 0, 0, 1, 1, 0, 1, 1, 0, 0, 0, 1, 1, 1, 1, "
+               "0, 0, 1, 0, 1, 1, 1, 1, 1, 1, 0, 0, 1, 0, 0, 0, 0, 1, 1, 1, 1, 1, 0, 0, 1, 0, 1, 0, "
+               "0, 0, 1, 0, 1]";
     }
 
     void exemplosResolvidos()
@@ -147,25 +158,32 @@ private slots:
     void numerosForaDoAlcance_data()
     {
         QTest::addColumn<QString>("numero");
+        QTest::addColumn<QString>("bits");
         for (const char* n : {"0", "-3", "0.0001", "4", "1", "0.5", "1e400", "abc", ""})
-            QTest::newRow(n) << QString::fromLatin1(n);
+            QTest::newRow(n) << QString::fromLatin1(n) << "radio_64";
+        // Past a single's largest exponent (127): fine in 64 bits, too large in 32.
+        QTest::newRow("1e40 em 32") << "1e40" << "radio_32";
+        QTest::newRow("3.5e38 em 32") << "3.5e38" << "radio_32";
     }
 
-    // Zero, negatives, tiny numbers, powers of two and unreadable texts end the
-    // press at once and leave the previous result in place.
+    // Zero, negatives, tiny numbers, powers of two, numbers the machine cannot hold
+    // and unreadable texts end the press at once and leave the previous result in
+    // place, with one line on standard error.
     void numerosForaDoAlcance()
     {
         QFETCH(QString, numero);
+        QFETCH(QString, bits);
         {
             Captura captura;
             calcular(QStringLiteral("3"), "radio_64");
         }
         const QString anterior = resultados()->texto();
         Captura captura;
-        calcular(numero, "radio_64");
+        calcular(numero, bits.toLatin1().constData());
         QCOMPARE(resultados()->texto(), anterior);
         QCOMPARE(captura.saida(), std::string());
-        QVERIFY(!captura.erro().empty());
+        const std::string erro = captura.erro();
+        QCOMPARE(std::count(erro.begin(), erro.end(), '\n'), 1);
     }
 };
 
