@@ -5,6 +5,7 @@
 #include "shell/numeros/falha.hpp"
 #include "shell/numeros/tests/casos_de_tabela.hpp"
 #include "shell/numeros/texto.hpp"
+#include "shell/numeros/tests/motivo.hpp"
 
 #include <gtest/gtest.h>
 #include <ostream>
@@ -160,12 +161,8 @@ TEST(IntegracaoSimpson, RecusaNumeroImparDeIntervalos)
     EXPECT_THROW(simpsonDiscreto("[0, 1, 2, 3]", "[0, 1, 4, 9]", "3", "0"), numeros::Falha);
     EXPECT_THROW(simpsonDiscreto("[0, 1]", "[0, 1]", "1", "0"), numeros::Falha);
 
-    try {
-        simpsonRepetido("x**2", "1", "0", "3");
-        ADD_FAILURE() << "three subintervals were integrated";
-    } catch (const numeros::Falha& f) {
-        EXPECT_STREQ(f.what(), "a regra de Simpson precisa de um número par de intervalos (dados: 3)");
-    }
+    EXPECT_EQ(casos::motivo([] { simpsonRepetido("x**2", "1", "0", "3"); }),
+              "a regra de Simpson precisa de um número par de intervalos (dados: 3)");
 }
 
 // The values below were worked out with the rules' own grouping; the alternatives named

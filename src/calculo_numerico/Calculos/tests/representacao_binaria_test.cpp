@@ -1,6 +1,7 @@
 #include "calculo_numerico/Calculos/representacao_numerica_computador.hpp"
 
 #include "shell/numeros/falha.hpp"
+#include "shell/numeros/tests/motivo.hpp"
 
 #include <gtest/gtest.h>
 
@@ -89,12 +90,8 @@ TEST(RepresentacaoBinaria, MaiorExpoenteDeCadaMaquina)
               std::string::npos)
         << t;
 
-    try {
-        calcularRepresentacao(1e40, 32);
-        ADD_FAILURE() << "1e40 in 32 bits: no stop";
-    } catch (const numeros::Falha& f) {
-        EXPECT_STREQ(f.what(), "número grande demais para 32 bits: expoente normalizado 132 (o máximo é 127)");
-    }
+    EXPECT_EQ(casos::motivo([] { calcularRepresentacao(1e40, 32); }),
+              "número grande demais para 32 bits: expoente normalizado 132 (o máximo é 127)");
 }
 
 // Numbers outside what the page handles end the calculation (no endless loop) with a

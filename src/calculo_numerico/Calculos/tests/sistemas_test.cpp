@@ -6,6 +6,7 @@
 #include "calculo_numerico/Calculos/sistemas_comum.hpp"
 #include "shell/numeros/falha.hpp"
 #include "shell/numeros/tests/casos_de_tabela.hpp"
+#include "shell/numeros/tests/motivo.hpp"
 
 #include <gtest/gtest.h>
 #include <ostream>
@@ -110,18 +111,10 @@ TEST(Sistemas, MatrizNaoQuadradaPara)
     };
     const std::string inicio = "a matriz dos coeficientes deve ser quadrada ";
     for (const auto& c : casos) {
-        for (int solver = 0; solver < 2; ++solver) {
-            try {
-                if (solver == 0)
-                    eliminar(c.coeficientes, c.constantes);
-                else
-                    jacobi(c.coeficientes, c.constantes, "3");
-                ADD_FAILURE() << (solver == 0 ? "elimination" : "Jacobi") << " of " << c.coeficientes
-                              << ": no stop";
-            } catch (const numeros::Falha& f) {
-                EXPECT_EQ(f.what(), inicio + c.motivo) << c.coeficientes;
-            }
-        }
+        EXPECT_EQ(casos::motivo([&] { eliminar(c.coeficientes, c.constantes); }), inicio + c.motivo)
+            << "elimination of " << c.coeficientes;
+        EXPECT_EQ(casos::motivo([&] { jacobi(c.coeficientes, c.constantes, "3"); }), inicio + c.motivo)
+            << "Jacobi of " << c.coeficientes;
     }
 }
 

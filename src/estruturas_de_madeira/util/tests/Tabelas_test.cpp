@@ -6,6 +6,7 @@
 #include <string>
 
 #include "shell/numeros/falha.hpp"
+#include "shell/numeros/tests/motivo.hpp"
 
 namespace {
 
@@ -74,15 +75,7 @@ TEST(Tabelas, Kmod)
         EXPECT_EQ(T::Kmod2(c.classe, c.grupo), c.kmod) << c.classe;
 }
 
-std::string motivo(auto&& consulta)
-{
-    try {
-        consulta();
-    } catch (const numeros::Falha& f) {
-        return f.what();
-    }
-    return "encontrado";
-}
+using casos::motivo;
 
 TEST(Tabelas, SoTextoExatoEhEncontrado)
 {

@@ -7,6 +7,7 @@
 #include "materiais/util/calculos/CurvaAbrams.hpp"
 #include "shell/numeros/falha.hpp"
 #include "shell/numeros/tests/casos_de_tabela.hpp"
+#include "shell/numeros/tests/motivo.hpp"
 
 namespace {
 
@@ -121,14 +122,9 @@ TEST(ConsumoDeAgua, ParaForaDaTabela)
              Caso{70, 9.4, "diâmetro máximo 9.4 mm fora da tabela de consumo de água (9.5 a 38 mm)"},
              Caso{70, 38.1, "diâmetro máximo 38.1 mm fora da tabela de consumo de água (9.5 a 38 mm)"},
              Caso{70, -19, "diâmetro máximo -19.0 mm fora da tabela de consumo de água (9.5 a 38 mm)"},
-         }) {
-        try {
-            Calculos::consumo_de_agua(c.abatimento, c.dmax);
-            ADD_FAILURE() << c.abatimento << " mm, " << c.dmax << " mm: no stop";
-        } catch (const numeros::Falha& f) {
-            EXPECT_STREQ(f.what(), c.motivo);
-        }
-    }
+         })
+        EXPECT_EQ(casos::motivo([&] { Calculos::consumo_de_agua(c.abatimento, c.dmax); }), c.motivo)
+            << c.abatimento << " mm, " << c.dmax << " mm";
 }
 
 // ---- coarse aggregate -----------------------------------------------------------
@@ -193,14 +189,9 @@ TEST(ConsumoDeBrita, ParaForaDaTabela)
              Caso{3.7, 22, "módulo de finura 3.7 fora da tabela de volume de brita (até 3.6)"},
              Caso{2.6, 9.4, "diâmetro máximo 9.4 mm fora da tabela de volume de brita (9.5 a 38 mm)"},
              Caso{2.6, 38.1, "diâmetro máximo 38.1 mm fora da tabela de volume de brita (9.5 a 38 mm)"},
-         }) {
-        try {
-            Calculos::consumo_de_brita(c.mf, c.dmax, 1450);
-            ADD_FAILURE() << "MF " << c.mf << ", D " << c.dmax << ": no stop";
-        } catch (const numeros::Falha& f) {
-            EXPECT_STREQ(f.what(), c.motivo);
-        }
-    }
+         })
+        EXPECT_EQ(casos::motivo([&] { Calculos::consumo_de_brita(c.mf, c.dmax, 1450); }), c.motivo)
+            << "MF " << c.mf << ", D " << c.dmax;
 }
 
 // ---- contents, unit mix, boxes, water -------------------------------------------
@@ -217,12 +208,8 @@ TEST(Consumos, CasoTrabalhado)
 TEST(Consumos, VolumesAbsolutosAcimaDeUmMetroCubicoParam)
 {
     // Specific masses typed in g/cm³: the volume left for the sand names the slip.
-    try {
-        Calculos::consumo_de_areia(400, 3.1, 1000.5, 2.7, 200, 1000, 2.65);
-        ADD_FAILURE() << "no stop";
-    } catch (const numeros::Falha& f) {
-        EXPECT_STREQ(f.what(), "cimento, brita e água somam mais de 1 m³: sobram -498.788 m³ para a areia");
-    }
+    EXPECT_EQ(casos::motivo([] { Calculos::consumo_de_areia(400, 3.1, 1000.5, 2.7, 200, 1000, 2.65); }),
+              "cimento, brita e água somam mais de 1 m³: sobram -498.788 m³ para a areia");
     EXPECT_THROW(Calculos::consumo_de_areia(1500, 3100, 1000.5, 2700, 200, 1000, 2650), numeros::Falha);
     // Exactly nothing left is a mix without sand, not a negative one.
     EXPECT_EQ(Calculos::consumo_de_areia(1000, 2000, 1000, 4000, 250, 1000, 2650), 0);

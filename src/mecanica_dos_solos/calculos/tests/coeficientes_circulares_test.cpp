@@ -2,6 +2,7 @@
 
 #include "mecanica_dos_solos/calculos/AcrescimoTensao.hpp"
 #include "shell/numeros/falha.hpp"
+#include "shell/numeros/tests/motivo.hpp"
 
 #include <gtest/gtest.h>
 
@@ -78,10 +79,5 @@ TEST(CoeficientesCirculares, ConsultaForaDaTabelaPara)
     EXPECT_THROW(consultar(tabelaB(), 1, 0.5), numeros::Falha);  // no such column
     EXPECT_THROW(consultar(tabelaA(), -1, 0), numeros::Falha);
     EXPECT_THROW(consultar(tabelaA(), std::nan(""), 0), numeros::Falha);
-    try {
-        consultar(tabelaB(), 11, 0);
-        FAIL();
-    } catch (const numeros::Falha& f) {
-        EXPECT_STREQ(f.what(), "a tabela B não tem z/a = 11.0, r/a = 0.0");
-    }
+    EXPECT_EQ(casos::motivo([] { consultar(tabelaB(), 11, 0); }), "a tabela B não tem z/a = 11.0, r/a = 0.0");
 }
