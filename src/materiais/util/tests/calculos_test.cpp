@@ -1,5 +1,6 @@
 #include "materiais/util/calculos/Calculos.hpp"
 
+#include <functional>
 #include <gtest/gtest.h>
 #include <ostream>
 #include <string>
@@ -105,28 +106,6 @@ INSTANTIATE_TEST_SUITE_P(
                     CasoAgua{50, 35, 182.5}, CasoAgua{100, 19, 205}, CasoAgua{100, 38, 190}),
     [](const auto& i) { return casos::identificador(rotulo(i.param)); });
 
-TEST(ConsumoDeAgua, ParaForaDaTabela)
-{
-    struct Caso {
-        double abatimento, dmax;
-        const char* motivo;
-    };
-    for (const Caso& c : {
-             // no row: whatever the size, the 40-60 row would be a guess
-             Caso{120, 19, "abatimento 120.0 mm fora da tabela de consumo de água (40 a 100 mm)"},
-             Caso{30, 19, "abatimento 30.0 mm fora da tabela de consumo de água (40 a 100 mm)"},
-             Caso{39.99, 38, "abatimento 39.99 mm fora da tabela de consumo de água (40 a 100 mm)"},
-             Caso{100.001, 9.5, "abatimento 100.001 mm fora da tabela de consumo de água (40 a 100 mm)"},
-             Caso{30, 12.5, "abatimento 30.0 mm fora da tabela de consumo de água (40 a 100 mm)"},
-             // no column
-             Caso{70, 9.4, "diâmetro máximo 9.4 mm fora da tabela de consumo de água (9.5 a 38 mm)"},
-             Caso{70, 38.1, "diâmetro máximo 38.1 mm fora da tabela de consumo de água (9.5 a 38 mm)"},
-             Caso{70, -19, "diâmetro máximo -19.0 mm fora da tabela de consumo de água (9.5 a 38 mm)"},
-         })
-        EXPECT_EQ(casos::motivo([&] { Calculos::consumo_de_agua(c.abatimento, c.dmax); }), c.motivo)
-            << c.abatimento << " mm, " << c.dmax << " mm";
-}
-
 // ---- coarse aggregate -----------------------------------------------------------
 
 struct CasoBrita {
@@ -174,24 +153,39 @@ TEST(ConsumoDeBrita, MultiplicaPelaMassaUnitariaComTresCasas)
     EXPECT_EQ(Calculos::consumo_de_brita(2.6, 19, 1450.0007), 1000.5);
 }
 
-TEST(ConsumoDeBrita, ParaForaDaTabela)
+// Where the water and coarse-aggregate tables have no row or column, both steps stop and
+// say which value is outside: any row taken instead would be a guess.
+TEST(Tabelas, ParamForaDaTabela)
 {
     struct Caso {
-        double mf, dmax;
+        std::function<void()> calculo;
         const char* motivo;
     };
-    for (const Caso& c : {
-             // above 3.6 after rounding, on a column or between two
-             Caso{3.8, 19, "módulo de finura 3.8 fora da tabela de volume de brita (até 3.6)"},
-             Caso{3.7, 19, "módulo de finura 3.7 fora da tabela de volume de brita (até 3.6)"},
-             Caso{3.66, 38, "módulo de finura 3.7 fora da tabela de volume de brita (até 3.6)"},
-             Caso{3.8, 12.5, "módulo de finura 3.8 fora da tabela de volume de brita (até 3.6)"},
-             Caso{3.7, 22, "módulo de finura 3.7 fora da tabela de volume de brita (até 3.6)"},
-             Caso{2.6, 9.4, "diâmetro máximo 9.4 mm fora da tabela de volume de brita (9.5 a 38 mm)"},
-             Caso{2.6, 38.1, "diâmetro máximo 38.1 mm fora da tabela de volume de brita (9.5 a 38 mm)"},
-         })
-        EXPECT_EQ(casos::motivo([&] { Calculos::consumo_de_brita(c.mf, c.dmax, 1450); }), c.motivo)
-            << "MF " << c.mf << ", D " << c.dmax;
+    const auto agua = [](double abatimento, double dmax) {
+        return [=] { Calculos::consumo_de_agua(abatimento, dmax); };
+    };
+    const auto brita = [](double mf, double dmax) { return [=] { Calculos::consumo_de_brita(mf, dmax, 1450); }; };
+    const Caso casos[] = {
+        // slump: no row, whatever the size
+        {agua(120, 19), "abatimento 120.0 mm fora da tabela de consumo de água (40 a 100 mm)"},
+        {agua(30, 19), "abatimento 30.0 mm fora da tabela de consumo de água (40 a 100 mm)"},
+        {agua(39.99, 38), "abatimento 39.99 mm fora da tabela de consumo de água (40 a 100 mm)"},
+        {agua(100.001, 9.5), "abatimento 100.001 mm fora da tabela de consumo de água (40 a 100 mm)"},
+        {agua(30, 12.5), "abatimento 30.0 mm fora da tabela de consumo de água (40 a 100 mm)"},
+        {agua(70, 9.4), "diâmetro máximo 9.4 mm fora da tabela de consumo de água (9.5 a 38 mm)"},
+        {agua(70, 38.1), "diâmetro máximo 38.1 mm fora da tabela de consumo de água (9.5 a 38 mm)"},
+        {agua(70, -19), "diâmetro máximo -19.0 mm fora da tabela de consumo de água (9.5 a 38 mm)"},
+        // fineness modulus above 3.6 after rounding, on a column or between two
+        {brita(3.8, 19), "módulo de finura 3.8 fora da tabela de volume de brita (até 3.6)"},
+        {brita(3.7, 19), "módulo de finura 3.7 fora da tabela de volume de brita (até 3.6)"},
+        {brita(3.66, 38), "módulo de finura 3.7 fora da tabela de volume de brita (até 3.6)"},
+        {brita(3.8, 12.5), "módulo de finura 3.8 fora da tabela de volume de brita (até 3.6)"},
+        {brita(3.7, 22), "módulo de finura 3.7 fora da tabela de volume de brita (até 3.6)"},
+        {brita(2.6, 9.4), "diâmetro máximo 9.4 mm fora da tabela de volume de brita (9.5 a 38 mm)"},
+        {brita(2.6, 38.1), "diâmetro máximo 38.1 mm fora da tabela de volume de brita (9.5 a 38 mm)"},
+    };
+    for (const Caso& c : casos)
+        EXPECT_EQ(casos::motivo(c.calculo), c.motivo);
 }
 
 // ---- contents, unit mix, boxes, water -------------------------------------------
